@@ -1,0 +1,70 @@
+#include "app/game.h"
+
+#include "app/design_data.h"
+#include "app/engine_scenes.h"
+#include "app/game_components.h"
+#include "app/hooks.h"
+#include "app/launch.h"
+#include "app/logic_scenes.h"
+#include "framework/io_tools.h"
+#include "platform/device/device.h"
+#include "platform/device/log.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/globals.h"
+#include "platform/scene/task.h"
+#include "platform/storage/stored_settings.h"
+#include "screens/tips_window.h"
+#include "screens/ui_manager_extension.h"
+
+namespace ironlane {
+namespace {
+
+constexpr int unreadableSaveText = 2229;
+constexpr int unwritableSaveText = 2230;
+constexpr float noticeSeconds = 6;
+
+[[noreturn]] void refuseToStart(const std::string& reason) {
+    const StartUpError error(reason);
+    resetGlobals();
+    throw error;
+}
+
+Task tellAtHome(int textId) {
+    while (!Game::isRunning()) co_await Wait::nextFrame();
+    UIManagerExtension::ShowTip(textId);
+    UIManager::Singleton().SendMessage(TipsWindow::className, TipsWindow::StayFor, noticeSeconds);
+}
+
+}  // namespace
+
+Game::Game() {
+    if (device().assetsDir.empty()) refuseToStart("the folder \"assets\" is missing; it belongs beside the program");
+    IOTools::Init();
+    if (const std::string problem = DesignData::findProblem(); !problem.empty()) refuseToStart(problem);
+
+    const auto [outcome, message] = StoredSettings::open(device().dataDir);
+    if (outcome == StoredSettings::Opened::InUse) refuseToStart(message);
+    if (outcome == StoredSettings::Opened::Fine) return;
+    Log::error("{}", message);
+    saveNotice = outcome == StoredSettings::Opened::StartedAfresh ? unreadableSaveText : unwritableSaveText;
+}
+
+Game::~Game() {
+    Engine::quit();
+    resetGlobals();
+}
+
+void Game::start() {
+    connectHooks();
+    registerGameComponents();
+    registerLogicScenes();
+    EngineScene::defineAll();
+    Engine::loadScene(EngineScene::splash);
+    if (saveNotice != 0) runTask(make<Object>(), tellAtHome(saveNotice));
+}
+
+bool Game::isRunning() {
+    return Launch::instance() && Launch::instance()->isInitCmp;
+}
+
+}  // namespace ironlane

@@ -1,0 +1,69 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "platform/audio/audio.h"
+#include "platform/device/device.h"
+#include "platform/device/files.h"
+#include "platform/device/log.h"
+#include "platform/input/rumble.h"
+#include "platform/input/window_events.h"
+#include "platform/math/random.h"
+#include "platform/render/display.h"
+#include "platform/scene/engine.h"
+#include "platform/sdk/url_opener.h"
+
+namespace ironlane {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+void openWindow() {
+    if (const std::string problem = Display::open(Display::Mode::Window); !problem.empty()) throw StartUpError(problem);
+    if (auto icon = Image::load(Assets::fullPath("images/app_icon.png"))) Display::setIcon(std::move(*icon));
+}
+
+void runUntilQuit() {
+    // A little under the monitor's period, so that it only holds back a driver that doesn't wait for the monitor.
+    const Seconds shortestFrame(0.97f / static_cast<float>(Display::refreshRate()));
+    for (auto previous = Clock::now(); !Engine::isQuitRequested();) {
+        std::this_thread::sleep_for(shortestFrame - Seconds(Clock::now() - previous));
+        const auto now = Clock::now();
+        pumpWindowEvents();
+        Engine::runFrame(Seconds(now - std::exchange(previous, now)).count(), true);
+        Display::present();
+    }
+}
+
+void play() {
+    Random::seed(std::random_device()());
+    Game game;
+    openWindow();
+    Audio::open();
+    Rumble::open();
+    UrlOpener::connectToSystem();
+    game.start();
+    runUntilQuit();
+}
+
+}  // namespace
+}  // namespace ironlane
+
+int main(int argc, char** argv) {
+    using namespace ironlane;
+    CLI::App options("Ironlane: drive an armed car, wreck your rivals, and turn into a robot.");
+    options.add_option("--data-dir", device().dataDir, "The folder of the save")->capture_default_str();
+    options.set_version_flag("--version", device().version);
+    CLI11_PARSE(options, argc, argv);
+    try {
+        play();
+        return EXIT_SUCCESS;
+    } catch (const StartUpError& error) {
+        Log::error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

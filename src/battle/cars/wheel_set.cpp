@@ -1,0 +1,89 @@
+#include "battle/cars/wheel_set.h"
+
+#include "battle/cars/car_base.h"
+#include "battle/props/map_props.h"
+#include "framework/game_utils.h"
+
+namespace ironlane {
+namespace {
+
+constexpr FrictionCurve zeroFrictionCurve;
+constexpr float idleTorqueShare = 0.3f;
+
+bool isGrounded(const WheelCollider* wheel) {
+    return wheel->isGrounded();
+}
+
+}  // namespace
+
+WheelSet::WheelSet(CarBase& car, const std::vector<std::string>& names, float gripStiffness) : car(car) {
+    for (const std::string& name : names) {
+        SceneObject* node = car.object().findDeep(name);
+        auto* wheel = node ? node->component<WheelCollider>() : nullptr;
+        if (!wheel) continue;
+        node->setLayer(GameUtils::LayerWheel);
+        wheelColliderArray.emplace_back(wheel);
+        srcFrowardFrictionCurve = wheel->forwardFriction;
+    }
+    srcFrowardFrictionCurve.stiffness = gripStiffness;
+}
+
+std::span<const Ref<WheelCollider>> WheelSet::driveWheels() const {
+    return std::span(wheelColliderArray).first(std::min<std::size_t>(2, wheelColliderArray.size()));
+}
+
+bool WheelSet::IsInAcceleratorProps(MapPropsAccelerator*& accObj, Vector3& normal) const {
+    for (const WheelCollider* wheel : wheelColliderArray) {
+        const CastHit* ground = wheel->groundHit();
+        if (!ground || ground->collider->object().layer() != GameUtils::LayerAcceleration) continue;
+        accObj = ground->collider->object().component<MapPropsAccelerator>();
+        normal = ground->normal;
+        return true;
+    }
+    accObj = nullptr;
+    normal = Axis::up;
+    return false;
+}
+
+void WheelSet::ZeroTorque() {
+    for (WheelCollider* wheel : wheelColliderArray) {
+        wheel->motorTorque = wheel->brakeTorque = 0;
+        wheel->forwardFriction = wheel->sidewaysFriction = zeroFrictionCurve;
+    }
+}
+
+void WheelSet::SetActive(bool active) {
+    for (const WheelCollider* wheel : wheelColliderArray) wheel->object().setActive(active);
+}
+
+bool WheelSet::AllGround() const {
+    return std::ranges::all_of(wheelColliderArray, isGrounded);
+}
+
+bool WheelSet::isAnyGrounded() const {
+    return std::ranges::any_of(wheelColliderArray, isGrounded);
+}
+
+void WheelSet::setTorque(float motor, float brake) {
+    for (WheelCollider* wheel : driveWheels()) {
+        wheel->motorTorque = motor;
+        wheel->brakeTorque = brake;
+    }
+}
+
+void WheelSet::applyEngine(float motorShare, float damping, float standingBrake) {
+    for (WheelCollider* wheel : driveWheels()) {
+        wheel->forwardFriction = srcFrowardFrictionCurve;
+        wheel->sidewaysFriction = zeroFrictionCurve;
+        if (car.drive) wheel->damping = damping;
+    }
+    if (!car.drive) return setTorque(0, car.maxBrakeTorque * standingBrake);
+
+    const float cap = car.isAccelerating ? car.accelerateMaxRPM() : car.idlingDrive ? car.idleRPM : car.maxRPM();
+    if (car.rigbody->velocity().z > cap * CarBase::speedPerRPM)
+        return setTorque(0, car.idlingDrive ? car.maxBrakeTorque * 0.5f : 0);
+    const float cruising = car.maxMotorTorque() * (car.idlingDrive ? idleTorqueShare : 1);
+    setTorque((car.isAccelerating ? car.accelerateMaxMotorTorque() : cruising) * motorShare, 0);
+}
+
+}  // namespace ironlane

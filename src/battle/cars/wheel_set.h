@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "battle/cars/wheels.h"
+#include "platform/physics/wheel_collider.h"
+
+namespace ironlane {
+
+class CarBase;
+
+/// What the wheels of both forms have in common. Driven wheels have no sideways grip: the driving model alone moves the
+/// car across the road.
+class WheelSet : public IWheels {
+public:
+    bool IsInAcceleratorProps(MapPropsAccelerator*& accObj, Vector3& normal) const override;
+    void ZeroTorque() override;
+    void SetActive(bool active) override;
+    bool AllGround() const override;
+
+protected:
+    /// The wheels that the model has among those names, in that order. The first two drive.
+    WheelSet(CarBase& car, const std::vector<std::string>& names, float gripStiffness);
+
+    std::span<const Ref<WheelCollider>> driveWheels() const;
+    bool isAnyGrounded() const;
+    void setTorque(float motor, float brake);
+    /// Restores the driven wheels' grip. Then a car that drives gets `motorShare` of its torque on each, up to its
+    /// speed cap, and one that doesn't gets `standingBrake` of its brake torque.
+    void applyEngine(float motorShare, float damping, float standingBrake);
+
+    CarBase& car;
+    std::vector<Ref<WheelCollider>> wheelColliderArray;
+
+private:
+    FrictionCurve srcFrowardFrictionCurve;
+};
+
+}  // namespace ironlane

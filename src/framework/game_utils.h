@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace ironlane::GameUtils {
+
+inline constexpr int LayerCarBody = 10;
+inline constexpr int LayerWheel = 11;
+inline constexpr int LayerAcceleration = 18;
+inline constexpr int LayerObstacle = 20;
+
+/// The size of the box around a track block's active terrain meshes, whose names contain "dixing_" (terrain).
+/// Minus infinity when it has none.
+Vector3 CalcMapBlockSize(SceneObject& go);
+float CalcMapBlockLength(SceneObject& go);
+
+}  // namespace ironlane::GameUtils

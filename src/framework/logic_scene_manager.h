@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "framework/logic_scene_base.h"
+#include "framework/singleton.h"
+
+namespace ironlane {
+
+/// Keeps one logic scene current, and makes scenes by name as they are entered.
+class LogicSceneManager final : public SingletonBase<LogicSceneManager> {
+public:
+    std::set<std::string> changeSceneCloseWindowNames;  ///< Windows that every change of scene closes.
+
+    template <std::derived_from<LogicSceneBase> Scene>
+    void RegisterScene(std::string sceneName) {
+        factories[std::move(sceneName)] = []() -> LogicSceneBase& { return make<Scene>(); };
+    }
+
+    /// Hides the current scene, destroying it if it asks for that, and shows the named one.
+    void EnterScene(std::string sceneName);
+    /// Goes back to the current scene's `prevScene`, or else home.
+    void ExitCurScene();
+    void DestroyAllScene();
+    void SendMessage(std::string_view msg, const std::any& para = {});
+
+    /// Null when there is none, or it is of another class.
+    template <class Scene = LogicSceneBase>
+    Scene* GetCurScene() const {
+        return dynamic_cast<Scene*>(curScene.get());
+    }
+
+private:
+    void leave(LogicSceneBase& scene, bool destroyScene);
+    LogicSceneBase& findOrMake(const std::string& sceneName);
+    void show(LogicSceneBase& scene);
+
+    std::map<std::string, LogicSceneBase& (*)()> factories;
+    std::map<std::string, Ref<LogicSceneBase>> sceneMap;
+    Ref<LogicSceneBase> curScene;
+};
+
+}  // namespace ironlane

@@ -1,0 +1,122 @@
+#include "home/garage/car_component_window.h"
+
+#include <cmath>
+
+#include "data/archive.h"
+#include "data/table_extension.h"
+#include "framework/event_dispatcher.h"
+#include "home/garage/garage_events.h"
+#include "home/garage/garage_texts.h"
+#include "screens/ui_manager_extension.h"
+#include "services/ads/ad_sdk_manager.h"
+
+namespace ironlane {
+namespace {
+
+constexpr float progressTweenTime = 0.3f;  ///< Seconds.
+
+/// The analytics names of the weapon kinds, in the order of `WeaponType`: health, attack twice, top speed,
+/// acceleration.
+constexpr std::array partsType{"shengming", "gongji", "gongji", "maxsudu", "jiasu"};
+
+void reportUpgrade(const WeaponUpgrade& done) {
+    GarageEvents::grew(done.carId, partsType.at(static_cast<std::size_t>(done.weaponCfg.type())),
+                       Archive::GetPlayerWeaponLevel(done.carId, done.weaponCfg.id()) + 1);
+}
+
+const char* statePage(const WeaponUpgrade& upgrade) {
+    if (upgrade.isAtTop()) return "maxLevel";
+    if (Archive::GetCarGaiLiangLevel(upgrade.carId) < upgrade.row().needGaiLiangLevel()) return "needGaiLiang";
+    return upgrade.isAffordable() ? "upgrade" : "moreCoin";
+}
+
+/// The weapon's effect, with what the next level would add.
+std::string effectText(const WeaponUpgrade& upgrade) {
+    const WeaponLevelItem& now = upgrade.row();
+    if (upgrade.isAtTop()) return fmt::format("{}", now.effectValue());
+    const float gain = upgrade.rowAt(upgrade.level + 1).effectValue() - now.effectValue();
+    return TableExtension::GetLanguageTextFormat(GarageText::WeaponGain, std::ceil(now.effectValue() * now.showScale()),
+                                                 std::ceil(gain * now.showScale()));
+}
+
+}  // namespace
+
+void CarComponentWindow::OnShown() {
+    EventDispatcher::Singleton().AddListener(EventID::CoinChange, Action{this, &CarComponentWindow::refresh});
+    GameEvents::buttonClicked("module");
+}
+
+void CarComponentWindow::OnHide() {
+    EventDispatcher::Singleton().RemoveListener(EventID::CoinChange, Action{this, &CarComponentWindow::refresh});
+}
+
+void CarComponentWindow::HandleMessage(int msgId, const std::any& para) {
+    if (msgId != showCarMessage) return;
+    const auto* car = unbox<const CarItem*>(para);
+    curCarCfg = car ? *car : nullptr;
+    addCells();
+    refresh();
+}
+
+void CarComponentWindow::addCells() {
+    uis.itemList->clearCells();
+    if (!curCarCfg) return;
+    for (int id : curCarCfg->weaponIds()) {
+        if (!configs().WeaponSet.GetItem(id)) continue;
+        ui::Panel& cell = uis.itemList->addCell();
+        cell.data = id;
+        cell.setName(std::to_string(id));
+        MainCarComUpgradeItemCollect(cell).SetText(UIManager::Singleton().curLanguage);
+    }
+    ui::Widget& frame = *uis.root->child("frame");
+    frame.setHeight(frame.height() - uis.itemList->height() + uis.itemList->contentSize().y);
+}
+
+void CarComponentWindow::refresh() {
+    for (ui::Widget* cell : uis.itemList->children()) {
+        const WeaponItem& weapon = *configs().WeaponSet.GetItem(*unbox<int>(cell->data));
+        showWeapon(MainCarComUpgradeItemCollect(*cell->as<ui::Panel>()), {*curCarCfg, weapon});
+    }
+}
+
+void CarComponentWindow::showWeapon(const MainCarComUpgradeItemCollect& cell, const WeaponUpgrade& upgrade) {
+    upgrade.showOn(*cell.root->child<ui::Panel>("item"));
+    if (!upgrade.isAtTop() && !upgrade.isAffordable()) GameEvents::adOffered(AdSceneId::CarModuleUpgrade);
+    cell.stateCtr->setPage(statePage(upgrade));
+    cell.infoTxt->setText(TableExtension::GetLanguageTextFormat(upgrade.weaponCfg.description(), upgrade.level + 1));
+    cell.valueTxt->setText(effectText(upgrade));
+    cell.needCoinTxt->setText(std::to_string(upgrade.row().upgradeCoin()));
+    cell.attributeProgress->setMax(upgrade.rowAt(upgrade.topLevel()).effectValue());
+    cell.attributeProgress->tweenValue(upgrade.row().effectValue(), progressTweenTime);
+
+    cell.upgradeBtn->onClick.set({this, [this, upgrade] { upgradeForCoins(upgrade); }});
+    cell.adUpgradeBtn->onClick.set({this, [this, upgrade] { upgradeForAd(upgrade); }});
+    cell.gailiangBtn->onClick.set({this, &CarComponentWindow::goToShop});
+}
+
+void CarComponentWindow::upgradeForCoins(const WeaponUpgrade& upgrade) {
+    if (IsClose()) return;
+    if (!upgrade.isAffordable()) return UIManagerExtension::ShowTip(GarageText::TooFewCoinsForWeapon);
+    const int cost = upgrade.row().upgradeCoin();
+    Archive::SetPlayerWeaponUpgrade(upgrade.carId, upgrade.weaponCfg.id());
+    Archive::SubCoin(cost);
+    GameEvents::itemsSpent(ItemId::Coin, cost, "car_weapon_upgrade");
+    reportUpgrade(upgrade);
+}
+
+void CarComponentWindow::upgradeForAd(const WeaponUpgrade& upgrade) {
+    if (IsClose()) return;
+    const auto onWatched = [this, upgrade] {
+        Archive::SetPlayerWeaponUpgrade(upgrade.carId, upgrade.weaponCfg.id());
+        refresh();
+        reportUpgrade(upgrade);
+    };
+    AdSdkManager::ShowRewarded(AdSceneId::CarModuleUpgrade, {this, onWatched});
+}
+
+void CarComponentWindow::goToShop() {
+    CloseSelf();
+    UIManager::Singleton().SendMessage("MainWindow", MainWindowMessage::ShowShop);
+}
+
+}  // namespace ironlane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "screens/bindings/main_idfa_window_collect.h"
+#include "screens/bound_window.h"
+
+namespace ironlane {
+
+/// A notice about ad tracking, which closes by itself.
+class IDFAWindow final : public BoundWindow<WinResConfig::IDFAWindow, MainIDFAWindowCollect> {
+public:
+    void OnInit() override;
+
+private:
+    void acknowledge();
+};
+
+}  // namespace ironlane

@@ -1,0 +1,50 @@
+#include "home/rewards/sheng_dan_window.h"
+
+#include "framework/res_helper.h"
+#include "home/rewards/season_task.h"
+#include "platform/render/camera.h"
+
+namespace ironlane {
+namespace {
+
+constexpr Vector3 scenePlace{-1000, -500, -500};  ///< Far from the level.
+
+}  // namespace
+
+void ShengDanWindow::OnInit() {
+    ClosableWindow::OnInit();
+    showScene();
+    showTasks();
+}
+
+void ShengDanWindow::OnClose() {
+    if (sceneRoot) sceneRoot->destroy();
+}
+
+void ShengDanWindow::showScene() {
+    sceneRoot = ResHelper::Instantiate("ShengDanSceneRoot");
+    if (!sceneRoot) return;
+    sceneRoot->setPosition(scenePlace);
+    uis.sceneLoader->setTexture(sceneRoot->find("MainCamera")->component<Camera>()->target);
+}
+
+void ShengDanWindow::showTasks() {
+    ui::List& list = *uis.itemList;
+    const shengdanSet& rows = configs().shengdanSet;
+    int ready = 0;
+    int done = 0;
+    for (int index = 0; index < rows.size(); ++index) {
+        ui::Panel& cell = list.addCell();
+        const SeasonTask task(index, rows.getList()[index], cell);
+        task.show();
+        // Ready tasks lead the list in table order, and done ones close it in reverse.
+        if (task.standing() == SeasonTask::Standing::canDo) {
+            list.setChildIndex(cell, ready++);
+        } else {
+            list.setChildIndex(cell, index - done);
+            if (task.standing() == SeasonTask::Standing::cmp) ++done;
+        }
+    }
+}
+
+}  // namespace ironlane

@@ -1,0 +1,42 @@
+#include "home/settings/setting_window.h"
+
+#include "data/table_extension.h"
+#include "platform/device/device.h"
+#include "screens/switch_toggles.h"
+#include "services/ads/ad_sdk_manager.h"
+#include "services/remote/remote_config.h"
+
+namespace ironlane {
+namespace {
+
+constexpr int versionText = 302;
+
+}  // namespace
+
+void SettingWindow::OnInit() {
+    DismissibleWindow::OnInit();
+    uis.jiankangBtn->onClick.set({this, &SettingWindow::jiankang});
+    uis.jiankangBtn->setVisible(false);
+    uis.ysBtn->setVisible(false);
+    AdSdkManager::ShowNative();
+}
+
+void SettingWindow::OnClose() {
+    AdSdkManager::HideNative();
+}
+
+void SettingWindow::refresh() {
+    SwitchToggles::bind(*uis.soundToggleBtn, *uis.musicToggleBtn, *uis.vibrationToggleBtn);
+    uis.versionTxt->setText(TableExtension::GetLanguageTextFormat(versionText, device().version));
+    uis.ABTTxt->setText("ABT:" + RemoteConfig::Singleton().config.abTestId);
+}
+
+void SettingWindow::yinsi() {
+    UIManager::Singleton().Open(WinResConfig::YinSiWindow.name, UILayer::HUD1, true);
+}
+
+void SettingWindow::jiankang() {
+    UIManager::Singleton().Open(WinResConfig::JianKangWindow.name, UILayer::HUD1, true);
+}
+
+}  // namespace ironlane

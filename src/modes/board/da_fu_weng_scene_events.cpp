@@ -1,0 +1,111 @@
+#include "data/archive.h"
+#include "framework/res_helper.h"
+#include "framework/ui/ui_manager.h"
+#include "modes/board/board_messages.h"
+#include "modes/board/car_da_fu_weng.h"
+#include "modes/board/da_fu_weng_scene.h"
+#include "platform/anim/animator.h"
+#include "platform/math/random.h"
+#include "platform/render/camera.h"
+#include "platform/scene/tween.h"
+#include "screens/ui_manager_extension.h"
+
+namespace ironlane {
+namespace {
+
+constexpr std::string_view gridReason = "dafuwong_dikuai";  ///< Di kuai: plot of land.
+constexpr const char* attackClip = "attack01";
+constexpr float boxDelay = 1;          ///< Seconds.
+constexpr float fightTime = 2.5f;      ///< Seconds.
+constexpr float brawlEffectTime = 3;   ///< Seconds.
+constexpr float flightHeight = 0.82f;  ///< Of a teleport, as a share of its distance.
+constexpr float flightTimePerMetre = 0.2f;
+
+void grantFrom(const SceneObject& grid, int itemId, int count) {
+    UIManagerExtension::ShowRewards({{itemId, count}}, grid.position(), gridReason);
+}
+
+void flyCandiesFrom(const SceneObject& grid, int count) {
+    UIManager::Singleton().SendMessage(BoardMessage::Hud, BoardMessage::FlyCandies,
+                                       BoardMessage::Candies{count, Camera::main()->worldToScreen(grid.position())});
+}
+
+}  // namespace
+
+void DaFuWengScene::TriggerEvent(const dafuwenGridItem& row) {
+    state = DaFuWengState::TriggerEvent;
+    switch (row.type()) {
+    case DaFuWengGridType::TreasureBox: return openBigBox(row);
+    case DaFuWengGridType::Enemy: return startFight();
+    case DaFuWengGridType::Teleport: return teleport();
+    case DaFuWengGridType::CoinReward: grantFrom(hostGrid(), ItemId::Coin, row.paras()[0]); break;
+    case DaFuWengGridType::DiamondReward: grantFrom(hostGrid(), ItemId::Diamond, row.paras()[0]); break;
+    case DaFuWengGridType::Candy: flyCandiesFrom(hostGrid(), row.paras()[0]); break;
+    case DaFuWengGridType::RandomEvent:
+        UIManager::Singleton().Open("DaFuWengRandomEventRewardWindow", UILayer::HUD3, true);
+        break;
+    case DaFuWengGridType::Empty:
+    case DaFuWengGridType::Start: break;
+    }
+    TriggerEventEnd();
+}
+
+void DaFuWengScene::TriggerEventEnd() {
+    state = DaFuWengState::Play;
+    Archive::SetDaFuWengHostLastGridIndex(hostCurGridIndex + 1);
+}
+
+void DaFuWengScene::openBigBox(const dafuwenGridItem& row) {
+    Tweens::delayedCall(*sceneRoot, boxDelay, [this, &row, multiple = Archive::DaFuWengBigBaoXiangMultiple()] {
+        RewardList rewards;
+        for (const RewardItemItem* pick : UIManagerExtension::pickRewardRows(row.paras(), row.paras2()[0]))
+            rewards.push_back({pick->itemId(), pick->count()[0] * multiple});
+        UIManagerExtension::ShowDaFuWengRewardsBaoXiang(rewards, gridReason);
+        Archive::AddDaFuWengBigBaoXiangMultiple();
+        UpdateBaoXiangMul();
+    });
+}
+
+void DaFuWengScene::startFight() {
+    ResHelper::PlayEffect("Effect/Qmv/dadou", sceneRoot, standingPoint(hostCurGridIndex), brawlEffectTime)
+        ->setLocalScale(Vector3(CarDaFuWeng::figureScale));
+    const Ref<CarDaFuWeng> enemy = gridDatasRoot->find(std::to_string(hostCurGridIndex + 1))->component<CarDaFuWeng>();
+    for (const CarDaFuWeng* fighter : {host.get(), enemy.get()}) {
+        if (fighter->robotAnimator) fighter->robotAnimator->play(attackClip);
+    }
+    Tweens::delayedCall(hostGrid(), fightTime, [this, enemy] { settleFight(*enemy); });
+}
+
+void DaFuWengScene::settleFight(CarDaFuWeng& enemy) {
+    const BoardMessage::Powers powers{host->zhanliValue(), enemy.zhanliValue()};
+    const bool won = powers.enemy < powers.player;
+    (won ? enemy : *host).Death(DeathReason::NoHealth);
+    UIManager::Singleton().OpenWithMsg(won ? "DaFuWengAIBattleSuccessWindow" : "DaFuWengAIBattleFailWindow",
+                                       UILayer::HUD3, BoardMessage::FightResult, powers);
+    if (!won) return;
+    CreateAICar(hostCurGridIndex + 1, true);
+    TriggerEventEnd();
+}
+
+void DaFuWengScene::teleport() {
+    const int target = (hostCurGridIndex + Random::range(1, boardGridCount)) % boardGridCount;
+    // Tan huang: spring.
+    hostGrid().find("ring01/tanhuang")->component<Animator>()->play(attackClip);
+
+    const Vector3 from = host->object().position();
+    const Vector3 to = standingPoint(target);
+    const float distance = length(to - from);
+    const Vector3 peak = (from + to) / 2.0f + Axis::up * (flightHeight * distance);
+    host->setRobotAniIsRunValue(true);
+    turnHostToward(to);
+    Tweens::moveSpline(host->object(), {from, from, peak, to, to}, distance * flightTimePerMetre)
+        .onComplete([this, target] {
+            host->setRobotAniIsRunValue(false);
+            setHostGrid(target);
+            AdjustHostPos();  // Beside an enemy or the box, as after a roll.
+            TriggerEventEnd();
+            TriggerEvent(hostGridRow());
+        });
+}
+
+}  // namespace ironlane

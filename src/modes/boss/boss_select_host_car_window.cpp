@@ -1,0 +1,73 @@
+#include "modes/boss/boss_select_host_car_window.h"
+
+#include "data/archive.h"
+#include "data/config/tuning.h"
+#include "data/table_extension.h"
+#include "framework/logic_scene_manager.h"
+#include "modes/boss/boss_scene.h"
+#include "screens/ui_manager_extension.h"
+#include "services/ads/ad_scene_id.h"
+#include "services/ads/ad_sdk_manager.h"
+#include "services/analytics/game_events.h"
+
+namespace ironlane {
+namespace {
+
+constexpr int bossPowerText = 2402;
+
+}  // namespace
+
+void BossSelectHostCarWindow::OnInit() {
+    ClosableWindow::OnInit();
+    uis.playBtn->onClick.set({this, &BossSelectHostCarWindow::Play});
+    uis.adBtn->onClick.set({this, &BossSelectHostCarWindow::AdPlay});
+    listCars();
+    BossScene::showRewards(*uis.rewardList, *Archive::GetBossCfg());
+    uis.root->child("bossIcon")->setIcon(fmt::format("boss_{}", Archive::GetBossCfg()->id()));
+}
+
+void BossSelectHostCarWindow::SetText(const std::string& lang) {
+    ClosableWindow::SetText(lang);
+    uis.curBossZLTxt->setText(TableExtension::GetLanguageTextFormat(bossPowerText, Archive::GetBossCfg()->power()));
+}
+
+void BossSelectHostCarWindow::listCars() {
+    IntList ids = Tuning::GarageCars();
+    std::erase_if(ids, [](int id) {
+        const CarItem* car = configs().CarSet.GetItem(id);
+        return !car || !car->isRemote();
+    });
+    if (ids.empty()) return;
+    for (const int id : ids) {
+        const CarItem& car = *configs().CarSet.GetItem(id);
+        ui::Panel& cell = uis.carList->addCell();
+        cell.controller("quality")->setPage(car.quality());
+        cell.controller("have")->setFlag(Archive::HaveCar(id));
+        cell.child("carIconLoader")->setIcon(UIManagerExtension::GetItemUrl(car.icon()));
+        cell.data = id;
+        cell.onClick.set({this, [this, id] { UpdateSelectCar(id); }});
+    }
+    auto chosen = std::ranges::find(ids, Archive::GetBossHostCarId());
+    if (chosen == ids.end()) chosen = std::ranges::find_if(ids, Archive::HaveCar);
+    const int index = chosen == ids.end() ? 0 : static_cast<int>(chosen - ids.begin());
+    uis.carList->setSelectedIndex(index);
+    uis.carList->scrollToItem(index);
+    UpdateSelectCar(ids[index]);
+}
+
+void BossSelectHostCarWindow::UpdateSelectCar(int id) {
+    uis.tryCarCtr->setPage(Archive::HaveCar(id) ? "no" : "yes");
+    Archive::SetBossHostCarId(id);
+    if (!Archive::HaveCar(id)) GameEvents::adOffered(AdSceneId::BossTryOut);
+}
+
+void BossSelectHostCarWindow::Play() {
+    CloseSelf();
+    LogicSceneManager::Singleton().EnterScene("BossScene");
+}
+
+void BossSelectHostCarWindow::AdPlay() {
+    AdSdkManager::ShowRewarded(AdSceneId::BossTryOut, {this, &BossSelectHostCarWindow::Play});
+}
+
+}  // namespace ironlane

@@ -1,0 +1,106 @@
+#include "modes/challenge/one_life_pass_info_window.h"
+
+#include "data/archive.h"
+#include "data/config/tuning.h"
+#include "data/table_extension.h"
+#include "framework/logic_scene_manager.h"
+#include "framework/object_timers.h"
+#include "screens/ui_manager_extension.h"
+#include "services/ads/ad_scene_id.h"
+#include "services/ads/ad_sdk_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/game_events.h"
+
+namespace ironlane {
+namespace {
+
+using TableExtension::GetLanguageTextFormat;
+
+namespace Text {
+constexpr int Stage = 1902;
+constexpr int Start = 1904;
+constexpr int NextTicket = 1905;
+constexpr int Resume = 1907;
+constexpr int EndsIn = 1920;
+}  // namespace Text
+
+}  // namespace
+
+void OneLifePassInfoWindow::OnInit() {
+    ClosableWindow::OnInit();
+    uis.playBtn->onClick.set({this, &OneLifePassInfoWindow::Play});
+    uis.adBtn->onClick.set({this, &OneLifePassInfoWindow::Ad});
+}
+
+void OneLifePassInfoWindow::OnShown() {
+    for (int stage = 0; stage < challengeStageCount; ++stage) showStage(stage, *uis.itemList->cell(stage));
+    const auto refresh = [this] {
+        RefreshActiveState();
+        if (IsShow()) RefreshTiaoZhanCount();
+        return true;
+    };
+    ObjectTimers::loopCall(uis.root, 1, refresh, true);
+}
+
+void OneLifePassInfoWindow::OnHide() {
+    ObjectTimers::cancel(uis.root);
+}
+
+void OneLifePassInfoWindow::showStage(int stage, ui::Panel& cell) const {
+    using namespace UIManagerExtension;
+    cell.child("dayTxt")->setText(GetLanguageTextFormat(Text::Stage, stage + 1));
+    cell.controller("get")->setPage(stage < Archive::GetOneLifePassCmpLevelCount() ? "have" : "future");
+    const RewardRows rows = rewardRows(Archive::GetOneLifePassStage(stage).rewardIds());
+    if (stage < challengeStageCount - 1) {
+        setItemIcons(cell, *configs().itemSet.GetItem(rows[0]->itemId()));
+        return cell.child("countTxt")->setText(std::to_string(drawReward(*rows[0]).count));
+    }
+    ui::List& prizes = *cell.child<ui::List>("itemList");
+    prizes.clearCells();
+    for (const RewardItem& reward : drawRewards(rows)) SetItemInfo(prizes.addCell(), reward.itemId, reward.count);
+}
+
+void OneLifePassInfoWindow::RefreshActiveState() {
+    int untilOpen = 0, period = 0;
+    if (!Archive::UpdateOneLifePassActiveState(untilOpen, period) || untilOpen > 0) return CloseSelf();
+    uis.activeCoolDownTxt->setText(GetLanguageTextFormat(Text::EndsIn, UIManagerExtension::FormatTime(-untilOpen)));
+}
+
+void OneLifePassInfoWindow::RefreshTiaoZhanCount() {
+    const int untilNext = Archive::UpdateOneLifePassAutoAddTiaoZhanCount();
+    uis.cooldownTxt->setVisible(untilNext != -1);
+    uis.cooldownTxt->setText(GetLanguageTextFormat(Text::NextTicket, UIManagerExtension::FormatTime(untilNext)));
+
+    const int tickets = Archive::GetOneLifePassTiaoZhanCount();
+    const bool isStarted = Archive::IsOneLifePassCurIndexStart();
+    const bool canPlay = tickets > 0 || isStarted;
+    if (!canPlay && uis.haveLifeCountCtr->page() != "no") GameEvents::adOffered(AdSceneId::OneLifePassAddTiaoZhanCount);
+    uis.haveLifeCountCtr->setPage(canPlay ? "yes" : "no");
+    (canPlay ? uis.playBtn : uis.adBtn)
+        ->setText(isStarted ? TableExtension::GetLanguageText(Text::Resume)
+                            : GetLanguageTextFormat(Text::Start, tickets, Tuning::ChallengeTickets()));
+}
+
+void OneLifePassInfoWindow::Play() {
+    if (!IsShow() || Archive::GetOneLifePassCmpLevelCount() >= challengeStageCount) return;
+    if (!Archive::IsOneLifePassCurIndexStart()) {
+        if (Archive::GetOneLifePassTiaoZhanCount() <= 0) return;
+        Archive::SubOneLifePassTiaoZhanCount();
+        Archive::SetOneLifePassCurIndexStart();
+        AnalyticsManager::LogEvent("gt_challenge_participation",
+                                   {{"times", Archive::GetOneLifePassTotalTiaoZhanCount()}});
+    }
+    CloseSelf();
+    LogicSceneManager::Singleton().EnterScene("OneLifePassScene");
+}
+
+void OneLifePassInfoWindow::Ad() {
+    const auto playOnNewTicket = [this] {
+        Archive::AddOneLifePassTiaoZhanCount(1);
+        RefreshTiaoZhanCount();
+        Play();
+    };
+    AdSdkManager::ShowRewarded(AdSceneId::OneLifePassAddTiaoZhanCount, {this, playOnNewTicket});
+}
+
+}  // namespace ironlane

@@ -1,0 +1,98 @@
+#include "modes/run/try_out_window.h"
+
+#include "battle/level/level_runtime.h"
+#include "data/archive.h"
+#include "data/table_extension.h"
+#include "framework/res_helper.h"
+#include "modes/showroom/turntable.h"
+#include "platform/render/camera.h"
+#include "platform/storage/stored_settings.h"
+#include "screens/ui_manager_extension.h"
+#include "services/ads/ad_sdk_manager.h"
+#include "services/analytics/game_events.h"
+
+namespace ironlane {
+namespace {
+
+namespace Text {
+constexpr int Title = 1401;
+constexpr int TrialReward = 1402;
+}  // namespace Text
+
+constexpr const char* firstOfferKey = "FirstTryOut";
+const Vector3 stagePosition{1000, -500, -500};
+
+}  // namespace
+
+void TryOutWindow::OnInit() {
+    BoundWindow::OnInit();
+    uis.closeBtn->onClick.set({this, &TryOutWindow::Back});
+    buildStage();
+    GameEvents::adOffered(AdSceneId::Trial);
+
+    isFirst = !StoredSettings::has(firstOfferKey);
+    Archive::Set(firstOfferKey, 1);
+    if (isFirst) makeFree();
+}
+
+void TryOutWindow::buildStage() {
+    sceneRoot = ResHelper::Instantiate("TryOutSceneRoot");
+    sceneRoot->setPosition(stagePosition);
+    uis.sceneLoader->setTexture(sceneRoot->find("MainCamera")->component<Camera>()->target);
+}
+
+void TryOutWindow::makeFree() {
+    uis.closeBtn->setVisible(false);
+    ui::Widget& adIcon = *uis.adBtn->child("adLoader");
+    adIcon.setVisible(false);
+    adIcon.setWidth(0);
+    uis.root->transition("t0")->stop();
+}
+
+void TryOutWindow::OnClose() {
+    if (sceneRoot) sceneRoot->destroy();
+}
+
+void TryOutWindow::HandleMessage(int msgId, const std::any& para) {
+    const int* id = unbox<int>(para);
+    if (msgId != offerCarMessage || !id) return;
+    if (const CarItem* car = configs().CarSet.GetItem(*id)) offer(*car);
+}
+
+void TryOutWindow::offer(const CarItem& car) {
+    using namespace TableExtension;
+    carId = car.id();
+    Turntable::present(*sceneRoot, car);
+
+    const RewardItemItem& reward = *configs().RewardItemSet.GetItem(car.trialReward());
+    const std::string rewardName = GetLanguageText(configs().itemSet.GetItem(reward.itemId())->nameId());
+    uis.titleTxt->setText(GetLanguageTextFormat(Text::Title, GetLanguageText(car.name())));
+    uis.descTxt->setText(GetLanguageTextFormat(Text::TrialReward, car.trialNum(), rewardName));
+    uis.quelityLoader->setUrl(UIManagerExtension::GetItemUrl(car.quality()));
+    uis.countProgress->setMax(car.trialNum());
+    uis.countProgress->setValue(Archive::GetTryOutCarCount(carId));
+    uis.adBtn->onClick.set({this, [this, &car, &reward] { TryOut(car, reward); }});
+}
+
+void TryOutWindow::TryOut(const CarItem& car, const RewardItemItem& reward) {
+    if (IsClose()) return;
+    const Action acceptOffer{this, [this, &car, &reward] { accept(car, reward); }};
+    isFirst ? acceptOffer() : AdSdkManager::ShowRewarded(AdSceneId::Trial, acceptOffer);
+}
+
+void TryOutWindow::accept(const CarItem& car, const RewardItemItem& reward) {
+    Archive::AddTryOutCarCount(carId);
+    if (Archive::GetTryOutCarCount(carId) >= car.trialNum()) {
+        Archive::SetTryOutCarCount(carId, 0);
+        UIManagerExtension::ShowRewards(reward, uis.adBtn, "");
+    }
+    Back();
+    if (LevelRuntime* level = LevelRuntime::Singleton()) level->CreateTryOutCar(carId);
+}
+
+void TryOutWindow::Back() {
+    uis.sceneLoader->setVisible(false);
+    CloseSelf();
+}
+
+}  // namespace ironlane

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/config/configs_manager.h"
+#include "platform/scene/scene_object.h"
+
+namespace ironlane::Turntable {
+
+/// Drops that car onto the stage's "CarRoot", in place of the one that stands there, and has the stage's clip turn it
+/// once it has settled.
+void present(SceneObject& stage, const CarItem& car);
+
+}  // namespace ironlane::Turntable

@@ -1,0 +1,89 @@
+#include "platform/input/window_events.h"
+
+#include <map>
+
+#include <SDL.h>
+
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/globals.h"
+
+namespace ironlane {
+namespace {
+
+struct Fingers {
+    std::map<SDL_FingerID, int> numbers;
+};
+
+/// From fractions of the window, measured from its top left.
+Vector2 screenPoint(float x, float y) {
+    return Vector2(x, 1 - y) * Vector2(device().screenWidth, device().screenHeight);
+}
+
+Vector2 mousePoint(Uint32 windowId, int x, int y) {
+    int width = 1, height = 1;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
+    return screenPoint(static_cast<float>(x) / width, static_cast<float>(y) / height);
+}
+
+void onMouseButton(const SDL_MouseButtonEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID) return;
+    const bool down = event.state == SDL_PRESSED;
+    if (event.button == SDL_BUTTON_LEFT)
+        down ? Input::press(mousePoint(event.windowID, event.x, event.y)) : Input::lift();
+    if (event.button == SDL_BUTTON_RIGHT) Input::setButton(1, down);
+    if (event.button == SDL_BUTTON_MIDDLE) Input::setButton(2, down);
+}
+
+void onFinger(const SDL_TouchFingerEvent& event) {
+    // A touchpad reports its fingers too, but moves the mouse by itself.
+    if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    auto& numbers = global<Fingers>().numbers;
+    const Vector2 point = screenPoint(event.x, event.y);
+    if (event.type == SDL_FINGERDOWN) {
+        int free = 0;
+        while (std::ranges::any_of(numbers, [&](const auto& finger) { return finger.second == free; })) ++free;
+        return Input::press(point, numbers[event.fingerId] = free);
+    }
+    if (!numbers.contains(event.fingerId)) return;
+    Input::move(point, numbers[event.fingerId]);
+    if (event.type == SDL_FINGERUP) Input::lift(numbers.extract(event.fingerId).mapped());
+}
+
+void onKey(const SDL_KeyboardEvent& event) {
+    const SDL_Scancode code = event.keysym.scancode;
+    Input::setKey(code == SDL_SCANCODE_AC_BACK ? Key::Escape : static_cast<Key>(code), event.state == SDL_PRESSED);
+}
+
+void onWindow(const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::setFocus(true);
+    if (event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+    Input::lift();
+    Engine::setFocus(false);
+}
+
+}  // namespace
+
+void pumpWindowEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: Engine::requestQuit(); break;
+        case SDL_WINDOWEVENT: onWindow(event.window); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: onKey(event.key); break;
+        case SDL_TEXTINPUT: Input::type(event.text.text); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::move(mousePoint(event.motion.windowID, event.motion.x, event.motion.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: onFinger(event.tfinger); break;
+        }
+    }
+}
+
+}  // namespace ironlane

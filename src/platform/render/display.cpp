@@ -1,0 +1,191 @@
+#include "platform/render/display.h"
+
+#include <malloc.h>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "platform/device/device.h"
+#include "platform/render/scene_drawing.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/globals.h"
+
+namespace ironlane::Display {
+namespace {
+
+/// The share of the desktop that a new window may take, leaving room for its frame.
+constexpr float desktopShare = 0.92f;
+constexpr int smallestWidth = 216;
+constexpr int smallestHeight = 384;
+
+/// SDL's video system, a window and its context, released together.
+class Surface {
+public:
+    Surface() = default;
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    ~Surface() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+struct State {
+    std::shared_ptr<Surface> surface;
+    std::optional<bool> smoothEdges;
+    Counters counters;
+};
+
+/// The software driver allocates and frees megabytes a frame; handing them back each time more than halves its speed.
+void keepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+}
+
+bool startVideo(Surface& surface, Mode mode) {
+    if (mode == Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    surface.videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!surface.videoStarted) return false;
+    // Without a desktop SDL falls back to a driver that shows nothing, unasked.
+    const bool unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    if (!unseen || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return true;
+    SDL_SetError("there is no desktop");
+    return false;
+}
+
+glm::ivec2 firstSize(Mode mode) {
+    const Vector2 wanted(device().screenWidth, device().screenHeight);
+    SDL_Rect desktop;
+    if (mode == Mode::Offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
+    const Vector2 room = Vector2(desktop.w, desktop.h) * desktopShare / wanted;
+    return wanted * std::min({1.0f, room.x, room.y});
+}
+
+bool createWindow(Surface& surface, Mode mode) {
+    constexpr std::pair<SDL_GLattr, int> attributes[]{{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+                                                      {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+                                                      {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+                                                      {SDL_GL_RED_SIZE, 8},
+                                                      {SDL_GL_GREEN_SIZE, 8},
+                                                      {SDL_GL_BLUE_SIZE, 8},
+                                                      {SDL_GL_DEPTH_SIZE, 24}};
+    for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    const glm::ivec2 size = firstSize(mode);
+    surface.window = SDL_CreateWindow(device().productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      size.x, size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (surface.window) surface.context = SDL_GL_CreateContext(surface.window);
+    if (!surface.context) return false;
+    if (mode == Mode::Window) {
+        SDL_SetWindowMinimumSize(surface.window, smallestWidth, smallestHeight);
+        SDL_GL_SetSwapInterval(1);
+    }
+    return true;
+}
+
+bool isSoftwareDriver() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+void followWindowSize() {
+    SDL_GL_GetDrawableSize(global<State>().surface->window, &device().screenWidth, &device().screenHeight);
+}
+
+void drawScene() {
+    global<State>().counters = {};
+    drawCameras();
+}
+
+}  // namespace
+
+std::string open(Mode mode) {
+    if (isOpen()) return {};
+    auto surface = std::make_shared<Surface>();
+    const std::string& game = device().productName;
+    if (!startVideo(*surface, mode)) return game + " cannot open a window: " + SDL_GetError();
+    if (!createWindow(*surface, mode))
+        return game + " needs OpenGL ES 3, which this graphics driver doesn't offer: " + SDL_GetError();
+    keepFreedMemory();
+    global<State>().surface = std::move(surface);
+    if (!global<State>().smoothEdges) setSmoothEdges(!isSoftwareDriver());
+    followWindowSize();
+    prepareSceneDrawing();
+    Engine::addToStage(Stage::Draw, drawScene);
+    return {};
+}
+
+bool isOpen() {
+    return global<State>().surface != nullptr;
+}
+
+void setIcon(Image icon) {
+    if (!isOpen()) return;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(global<State>().surface->window, picture);
+    SDL_FreeSurface(picture);
+}
+
+int refreshRate() {
+    constexpr int usualRate = 60;
+    SDL_DisplayMode mode{};
+    if (isOpen()) SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(global<State>().surface->window), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : usualRate;
+}
+
+void setSmoothEdges(bool smooth) {
+    global<State>().smoothEdges = smooth;
+}
+
+bool hasSmoothEdges() {
+    return global<State>().smoothEdges.value_or(false);
+}
+
+void bindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, device().screenWidth, device().screenHeight);
+}
+
+void finish() {
+    if (isOpen()) glFinish();
+}
+
+void present() {
+    if (!isOpen()) return;
+    SDL_GL_SwapWindow(global<State>().surface->window);
+    followWindowSize();
+}
+
+Image capture() {
+    if (!isOpen()) return {};
+    bindScreen();
+    Image image = Image::readFramebuffer(device().screenWidth, device().screenHeight);
+    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+    return image;
+}
+
+Counters counters() {
+    return global<State>().counters;
+}
+
+void countDraw(int triangles) {
+    Counters& frame = global<State>().counters;
+    ++frame.draws;
+    frame.triangles += triangles;
+}
+
+std::weak_ptr<const void> context() {
+    return global<State>().surface;
+}
+
+}  // namespace ironlane::Display

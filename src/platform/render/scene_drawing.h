@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+namespace ironlane {
+
+/// Readies the driver for what the scene will draw. The display calls it as it opens.
+void prepareSceneDrawing();
+/// The `Draw` stage: every live camera, in order. The display calls it.
+void drawCameras();
+
+/// Sends the following draws to where the cameras without a texture draw: the screen, or its multisampled stand-in.
+void bindSceneCanvas();
+
+/// Keeps the renderers now in the subtree out of every camera's picture.
+void hideFromCameras(SceneObject& root);
+
+/// Draws the active part of a subtree over what is on the screen, in the default light, without fog or bend: a model
+/// inside a window. `worldToClip` looks along +z with y up, and gives nearer things the smaller depth. The scissor is
+/// respected, and the state in which `Stage::DrawUi` begins is restored, but not the program, vertex array and
+/// textures.
+void drawSubtree(SceneObject& root, const Matrix4& worldToClip);
+
+}  // namespace ironlane

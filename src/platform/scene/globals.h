@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+namespace ironlane {
+
+namespace detail {
+void adoptGlobal(std::function<void()> release);
+}
+
+/// The game's one `T`, made at first use and released by `resetGlobals`. All state that outlives a frame and belongs to
+/// no object is kept this way. Main thread only.
+template <class T>
+T& global() {
+    static T* instance = nullptr;
+    if (!instance) {
+        instance = new T();
+        detail::adoptGlobal([] {
+            delete instance;
+            instance = nullptr;
+        });
+    }
+    return *instance;
+}
+
+/// Ends the game: destroys every object, with its callbacks, then releases the globals, the newest first.
+/// The next use of anything starts afresh.
+void resetGlobals();
+
+}  // namespace ironlane

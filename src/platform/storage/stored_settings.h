@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+/// Typed values by key, kept in the data folder. Reads come from memory; a key that is missing, or holds another type,
+/// reads as the fallback. Until `open` is called nothing reaches the disk.
+namespace ironlane::StoredSettings {
+
+enum class Opened {
+    Fine,
+    StartedAfresh,  ///< The save could not be read. It is kept under another name.
+    InUse,          ///< Another process has the folder.
+    Unwritable      ///< The game can run, and every save tries again.
+};
+
+struct OpenResult {
+    Opened outcome = Opened::Fine;
+    std::string message;  ///< For the player, unless all is fine.
+};
+
+OpenResult open(const std::string& folder);
+
+bool has(const std::string& key);
+int getInt(const std::string& key, int fallback = 0);
+float getFloat(const std::string& key, float fallback = 0);
+std::string getString(const std::string& key, const std::string& fallback = {});
+/// The value as JSON text, whatever its type; "null" when absent.
+std::string describe(const std::string& key);
+
+void setInt(const std::string& key, int value);
+void setFloat(const std::string& key, float value);
+void setString(const std::string& key, std::string value);
+
+/// Writes all changes, or none of them: a failure is logged and they are tried again with the next save.
+bool save();
+
+}  // namespace ironlane::StoredSettings

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/widget.h"
+
+namespace ironlane::ui {
+
+/// A rectangle, rounded by `cornerRadius`, with a vertical gradient and a border. It stops touches.
+class Graph final : public Widget {
+public:
+    Graph() { setOpaque(true); }
+
+    Color topColor = Colors::clear;
+    Color bottomColor = Colors::clear;
+    float border = 0;  ///< Width in UI units, inside the rectangle.
+    Color borderColor = Colors::white;
+
+    void setColor(Color color) { topColor = bottomColor = color; }
+
+private:
+    void paint(Painter& painter) override;
+};
+
+}  // namespace ironlane::ui

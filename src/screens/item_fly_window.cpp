@@ -1,0 +1,67 @@
+#include "screens/item_fly_window.h"
+
+#include "data/config/fixed_ids.h"
+#include "framework/object_timers.h"
+#include "platform/math/random.h"
+
+namespace ironlane {
+namespace {
+
+constexpr int fewestPieces = 5;
+constexpr int mostPieces = 50;
+constexpr int countOrder = 10;
+constexpr float countSeconds = 1.3f;
+constexpr float shortestFlight = 0.5f;  ///< Seconds.
+constexpr float longestFlight = 1.1f;   ///< Seconds.
+
+}  // namespace
+
+void ItemFlyWindow::HandleMessage(int msgId, const std::any& para) {
+    if (const auto* flight = unbox<RewardFlight>(para); flight && msgId == ItemFlyMessage::Rewards) {
+        for (const RewardItem& reward : flight->rewards) fly(flight->origin, reward.count, styleOf(reward.itemId));
+    } else if (const auto* dice = unbox<DiceFlight>(para); dice && msgId == ItemFlyMessage::Dice) {
+        fly(dice->origin, dice->count, {"shaizi", uis.saiziBtn, 1, 0.1f, 0.3f});
+    }
+}
+
+ItemFlyWindow::Style ItemFlyWindow::styleOf(int itemId) const {
+    const bool isCoin = itemId == ItemId::Coin;
+    return {isCoin ? "coin" : "diamond", isCoin ? uis.coinBtn : uis.diamondBtn, 10, 0.3f, 0.6f};
+}
+
+void ItemFlyWindow::fly(const FlightOrigin& origin, int count, const Style& style) {
+    showCount(origin.start, count);
+    const int pieces = std::clamp(count / style.itemsPerPiece, fewestPieces, mostPieces);
+    for (int i = 0; i < pieces; ++i) launchPiece(origin, style);
+}
+
+void ItemFlyWindow::showCount(Vector2 start, int count) {
+    ui::Panel& caption = spawn("FlyCount", start);
+    caption.child("countTxt")->setText("+" + std::to_string(count));
+    caption.setSortingOrder(countOrder);
+    ObjectTimers::delayedCall(&caption, countSeconds, {&caption, &ui::Panel::destroyNow})->setUnscaled();
+}
+
+void ItemFlyWindow::launchPiece(const FlightOrigin& origin, const Style& style) {
+    ui::Panel& piece = spawn("FlyComponent", origin.start);
+    piece.controller("icon")->setPage(style.iconPage);
+
+    const Vector2 scatter{Random::range(-origin.spread.x, origin.spread.x),
+                          Random::range(-origin.spread.y, origin.spread.y)};
+    const Vector2 target = style.counter->child("icon")->centreIn(*uis.root) - piece.size() / 2.0f;
+    const float flightSeconds = Random::range(shortestFlight, longestFlight);
+    const auto flyHome = [&piece, target, flightSeconds] {
+        piece.moveTo(target, flightSeconds).onComplete({&piece, &ui::Panel::destroyNow});
+    };
+    piece.moveTo(piece.position() + scatter, Random::range(style.shortestScatter, style.longestScatter))
+        .onComplete({&piece, flyHome});
+}
+
+ui::Panel& ItemFlyWindow::spawn(std::string_view component, Vector2 start) {
+    ui::Panel& made = *UIManager::Singleton().CreateUIPage(WinResConfig::ItemFlyWindow.package, component, false);
+    uis.root->addChild(made);
+    made.setCentre(uis.root->rootToLocal(start));
+    return made;
+}
+
+}  // namespace ironlane

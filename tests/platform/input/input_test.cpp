@@ -1,0 +1,63 @@
+#include "platform/input/input.h"
+
+#include "platform/input/gestures.h"
+#include "platform/scene/scene_object.h"
+#include "support/engine_test.h"
+
+namespace ironlane {
+namespace {
+
+using InputTest = EngineTest;
+
+TEST_F(InputTest, WhatHappensWithinOneFrameIsSpreadOverSeveralAndNothingIsLost) {
+    Input::press({10, 10});
+    Input::move({50, 10});
+    Input::lift();
+    for (const auto phase : {Touch::Phase::Began, Touch::Phase::Moved, Touch::Phase::Ended}) {
+        runFrames();
+        ASSERT_EQ(Input::touches().size(), 1u);
+        EXPECT_EQ(Input::touches()[0].phase, phase);
+        EXPECT_EQ(Input::wentDown(0), phase == Touch::Phase::Began);
+        EXPECT_EQ(Input::wentUp(0), phase == Touch::Phase::Ended);
+        EXPECT_EQ(Input::pointerDelta().x, phase == Touch::Phase::Moved ? 40 : 0);
+    }
+
+    Input::setKey(Key::Escape, true);
+    Input::setKey(Key::Escape, false);
+    runFrames();
+    EXPECT_TRUE(Input::touches().empty());
+    EXPECT_TRUE(Input::wentDown(Key::Escape));
+    runFrames();
+    EXPECT_FALSE(Input::anyKeyHeld());
+}
+
+TEST_F(InputTest, EachStrokeIsTheGesturesThatItLooksLike) {
+    std::string seen;
+    auto& holder = SceneObject::create("recognizers");
+    const auto note = [&](GestureRecognizer& recognizer, std::string name) {
+        recognizer.onGesture.add({&holder, [&seen, name](const Gesture& gesture) {
+                                      if (gesture.phase == Gesture::Phase::Ended) seen += name;
+                                  }});
+    };
+    note(holder.addComponent<DragRecognizer>(), "drag ");
+    note(holder.addComponent<TapRecognizer>(), "tap ");
+    note(holder.addComponent<LongPressRecognizer>(), "long press ");
+    note(holder.addComponent<SwipeRecognizer>(), "swipe ");
+
+    const struct {
+        float pixels, seconds;
+        const char* gestures;
+    } strokes[] = {
+        {0, 0, "tap "}, {3, 0.2f, "tap "}, {3, 1, "long press "}, {200, 0.2f, "drag swipe "}, {200, 1, "drag "}};
+    for (const auto& [pixels, seconds, gestures] : strokes) {
+        Input::press({100, 100});
+        Input::move({100 + pixels, 100});
+        runSeconds(seconds);
+        Input::lift();
+        runFrames(4);
+        EXPECT_EQ(std::exchange(seen, ""), gestures) << pixels << " pixels in " << seconds << " s";
+    }
+}
+
+}  // namespace
+}  // namespace ironlane

@@ -1,0 +1,237 @@
+#include "battle/camera/follow_camera.h"
+#include "battle/cars/car_player.h"
+#include "battle/level/level_runtime.h"
+#include "data/archive.h"
+#include "data/config/tuning.h"
+#include "framework/ui/ui_manager.h"
+#include "modes/run/end_window.h"
+#include "platform/ui/loader.h"
+#include "play/play_test.h"
+
+namespace ironlane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Pair;
+
+class MainRoad : public PlayTest {
+protected:
+    static LevelRuntime& level() { return *LevelRuntime::Singleton(); }
+
+    void win() {
+        ASSERT_EQ(run("autoplay 90")["top"], "EndWindow");
+        until("EndWindow");
+    }
+
+    int baseReward() { return std::stoi(text("EndWindow/rewardCountTxt")); }
+
+    /// Presses the multiplier button, and returns what it promised at that moment.
+    int takeMultiplied() {
+        tap("EndWindow/endBtn");
+        return toInt(std::ceil(std::stod(text("EndWindow/endBtn"))));
+    }
+
+    /// Races until a rival is wrecked, then has the player's health run out.
+    void dieAfterAKill() {
+        for (int second = 0; second < 40 && state()["kills"] == 0; ++second) run("autoplay 1");
+        ASSERT_GT(state()["kills"], 0);
+        level().host->SubHP(level().host->hp());
+        ASSERT_TRUE(state()["player"].is_null());
+    }
+
+    int killCoins() { return state()["kills"].get<int>() * Tuning::KillCoins(); }
+};
+
+TEST_F(MainRoad, AFirstRunIsWonAndLeadsToTheNextLevelForGood) {
+    boot();
+    EXPECT_EQ(state()["level"], 101);
+    win();
+    const LevelStatistics result = level().statistics;
+    EXPECT_GE(result.killAICount, 1);
+    EXPECT_GE(result.transformRobotCount, 1);
+    const int base = baseReward();
+    EXPECT_EQ(base, Tuning::RankCoins()[result.hostRank - 1] + killCoins());
+
+    tap("EndWindow/closeBtn");
+    until("MainWindow");
+    EXPECT_THAT(events("gt_start_play"),
+                ElementsAre(IsSupersetOf({Pair("play_type", "normal"), Pair("map_level", "1")})));
+    EXPECT_THAT(events("gt_end_play"), ElementsAre(IsSupersetOf({Pair("result", "success"), Pair("map_level", "1"),
+                                                                 Pair("adMultiple", "1")})));
+    EXPECT_THAT(events("gt_get_coins"), ElementsAre(Contains(Pair("method", "normal_result"))));
+
+    restart();
+    EXPECT_EQ(state()["level"], 102);
+    EXPECT_EQ(stored("TotalPassLevelCount"), 1);
+    EXPECT_EQ(text("MainWindow/coinBtn"), std::to_string(base));
+    win();
+}
+
+TEST_F(MainRoad, DraggingSteersAndLiftingCoasts) {
+    boot();
+    run("press 0.5 0.6");
+    wait(3);
+    run("move 0.6 0.6");
+    EXPECT_NEAR(state()["player"]["targetX"], 1.9, 0.05);
+    wait(0.5);
+    EXPECT_NEAR(state()["player"]["x"], 1.9, 0.5);
+    run("lift");
+    EXPECT_TRUE(level().host->idlingDrive);
+    run("press 0.2 0.6");
+    EXPECT_EQ(events("gt_start_play").size(), 1u);
+}
+
+TEST_F(MainRoad, OnlyTheFirstMultiplierIsFree) {
+    boot();
+    win();
+    EXPECT_FALSE(visible("EndWindow/endBtn/adLoader"));
+    const int first = takeMultiplied();
+    EXPECT_GT(first, baseReward());
+    until("MainWindow");
+    EXPECT_EQ(stored("item_2"), first);
+    EXPECT_THAT(events("ad_play"), IsEmpty());
+
+    win();
+    run("ads skip");
+    takeMultiplied();
+    sitThroughAd();
+    EXPECT_EQ(stored("item_2"), first);
+    const Json flag = run("ui EndWindow/multBar/barImage")["rect"];
+    wait(0.2);
+    EXPECT_NE(run("ui EndWindow/multBar/barImage")["rect"], flag);
+
+    run("ads watch");
+    const int second = takeMultiplied();
+    sitThroughAd();
+    wait(3);
+    EXPECT_EQ(stored("item_2"), first + second);
+    EXPECT_EQ(state()["level"], 103);
+}
+
+TEST_F(MainRoad, TheMultiplierButtonShowsThatNoAdIsReady) {
+    run("ads none");
+    boot({{"FirstEnd", 1}});
+    win();
+    wait(1);
+    ui::Widget* icon = UIManager::Singleton().GetUIObjectByPath("EndWindow/endBtn/adLoader");
+    EXPECT_EQ(icon->as<ui::Loader>()->url(), "Main/AdLoading");
+}
+
+TEST_F(MainRoad, ARewardInFlightIsPaidOnceAndInFullWhateverClosesTheWindow) {
+    int coins = 0;
+    for (const bool byMessage : {true, false}) {
+        coins == 0 ? boot() : restart();
+        win();
+        coins += takeMultiplied();
+        while (state()["adShowing"] == true || Archive::GetCoin() == coins - std::stod(text("EndWindow/endBtn")))
+            wait(0.05);
+        ASSERT_LT(Archive::GetCoin(), coins);
+        byMessage ? UIManager::Singleton().SendMessage("EndWindow", EndWindow::TakeReward)
+                  : UIManager::Singleton().CloseAllWindow(true);
+        wait(3);
+        EXPECT_EQ(Archive::GetCoin(), coins);
+    }
+}
+
+TEST_F(MainRoad, QuittingAtTheEndWindowKeepsTheReward) {
+    boot();
+    win();
+    const int base = baseReward();
+    restart();
+    EXPECT_EQ(Archive::GetCoin(), base);
+}
+
+TEST_F(MainRoad, ABonusLevelPaysTheDiamondsCollected) {
+    boot({{"levelIndexInTheme", 4}});
+    win();
+    const int diamonds = level().statistics.curLevelGetDiamond;
+    EXPECT_GT(diamonds, 20);
+    EXPECT_EQ(page("EndWindow", "rewardType"), "diamond");
+    tap("EndWindow/closeBtn");
+    EXPECT_EQ(stored("item_1"), diamonds);
+    EXPECT_EQ(Archive::GetCoin(), 0);
+    EXPECT_THAT(events("gt_end_play"), ElementsAre(IsSupersetOf({Pair("play_type", "bonus"), Pair("levelCoin", "0")})));
+}
+
+TEST_F(MainRoad, AnAdRevivesThePlayerWhoCanGoOnToWin) {
+    boot({{"guide_bianqiang", 1}});
+    dieAfterAKill();
+    until("FailWindow");
+    const int coins = killCoins();
+    run("ads fail");
+    wait(6);
+    tap("FailWindow/adBtn");
+    wait(8);
+    EXPECT_EQ(top(), "FailWindow") << "a failed ad starts the countdown afresh";
+
+    run("ads watch");
+    tap("FailWindow/adBtn");
+    until("BattleWindow");
+    EXPECT_THAT(Log::takeErrors(), Contains("Rebirth 1"));
+    EXPECT_EQ(page("BattleWindow", "guide"), "true");
+    EXPECT_EQ(stored("item_2"), coins);
+    EXPECT_EQ(stored("LevelFaileCount1"), 1);
+    win();
+    tap("EndWindow/closeBtn");
+    EXPECT_EQ(events("gt_start_play").size(), 1u);
+    EXPECT_THAT(events("gt_end_play"), ElementsAre(IsSupersetOf({Pair("behavior", "ads"), Pair("deathType", "ai")}),
+                                                   Contains(Pair("revive_behavior", "1"))));
+}
+
+TEST_F(MainRoad, GettingStrongerLeadsToTheGarageWithAGuide) {
+    boot();
+    dieAfterAKill();
+    until("FailWindow");
+    const int coins = killCoins();
+    EXPECT_THAT(state()["windows"], Contains("GuideWindow"));
+    wait(1);
+    tap("GuideWindow/frameLoader");
+    wait(1);
+    EXPECT_EQ(state()["scene"], "CarsScene");
+    EXPECT_THAT(state()["windows"], Contains("GuideWindow"));
+    EXPECT_EQ(stored("guide_bianqiang"), 1);
+    EXPECT_EQ(stored("item_2"), coins);
+    EXPECT_THAT(events("gt_end_play"), ElementsAre(Contains(Pair("behavior", "close"))));
+}
+
+TEST_F(MainRoad, TheCountdownRunsOutIntoTheSameLevel) {
+    boot();
+    dieAfterAKill();
+    until("FailWindow");
+    const int coins = killCoins();
+    until("MainWindow", 11);
+    wait(1);
+    EXPECT_EQ(state()["level"], 101);
+    EXPECT_EQ(stored("item_2"), coins);
+    EXPECT_THAT(events("gt_end_play"), ElementsAre(Contains(Pair("behavior", "autoskip"))));
+    win();
+}
+
+TEST_F(MainRoad, APausedGameStaysStoppedAlsoInSlowMotionAndComesBackToFullSpeed) {
+    boot();
+    run("autoplay 3");
+    FollowCamera::Singleton()->CameraSlowShow(0.15f, 0.3f, 0.5f);
+    tap("BattleWindow/pauseBtn");
+    UIManager::Singleton().SendMessage("PauseWindow", 2);
+    const Json player = state()["player"];
+    wait(3);
+    EXPECT_EQ(state()["timeScale"], 0);
+    EXPECT_EQ(state()["player"]["z"], player["z"]);
+    back();
+    wait(1.5);
+    EXPECT_EQ(state()["timeScale"], 1);
+
+    tap("BattleWindow/pauseBtn");
+    until("PauseWindow");
+    tap("PauseWindow/backToMainBtn");
+    until("MainWindow");
+    EXPECT_EQ(state()["timeScale"], 1);
+    EXPECT_NEAR(state()["player"]["z"], 0, 0.01);
+    EXPECT_THAT(events("gt_end_play"), ElementsAre(Contains(Pair("result", "incomplete"))));
+}
+
+}  // namespace
+}  // namespace ironlane

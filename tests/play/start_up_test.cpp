@@ -1,0 +1,94 @@
+#include "app/launch.h"
+#include "data/archive.h"
+#include "data/config/tuning.h"
+#include "platform/device/device.h"
+#include "platform/device/files.h"
+#include "play/play_test.h"
+
+namespace ironlane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class StartUpTest : public PlayTest {
+protected:
+    /// What the game says as it refuses to start.
+    static std::string refusal() {
+        try {
+            const Game game;
+            return "it started";
+        } catch (const StartUpError& error) {
+            Log::takeErrors();
+            return error.what();
+        }
+    }
+};
+
+TEST_F(StartUpTest, AFirstRunReachesHomeAndTheNextOneFindsItsSave) {
+    boot();
+    EXPECT_EQ(state()["scene"], "MainScene");
+    EXPECT_EQ(state()["banner"], true);
+    EXPECT_THAT(eventNames(), testing::IsSupersetOf({"appinfor", "UEvent_Login"}));
+    EXPECT_EQ(Archive::GetItemCount(ItemId::Die), Tuning::StartingDice());
+    const int loginDays = Archive::GetLoginDay();
+
+    restart(86400);
+    EXPECT_EQ(Archive::GetItemCount(ItemId::Die), Tuning::StartingDice());
+    EXPECT_EQ(Archive::GetLoginDay(), loginDays + 1);
+    const auto logins = events("UEvent_Login");
+    ASSERT_EQ(logins.size(), 2u);
+    EXPECT_EQ(logins[0], logins[1]);
+
+    run("clock 86400");
+    wait(10.1);
+    EXPECT_EQ(Archive::GetLoginDay(), loginDays + 2);
+}
+
+TEST_F(StartUpTest, AdsWaitForFocus) {
+    run("focus off");
+    boot();
+    EXPECT_EQ(state()["banner"], false);
+    run("focus on");
+    EXPECT_EQ(state()["banner"], true);
+}
+
+TEST_F(StartUpTest, QuittingFollowsTheLossOfFocusAndThePause) {
+    boot();
+    const auto calls = std::make_shared<std::vector<std::string>>();
+    Launch& launch = *Launch::instance();
+    launch.RegisterApplicationFocusAct([calls](bool focused) { calls->push_back(fmt::format("focus {}", focused)); });
+    launch.RegisterApplicationPauseAct([calls](bool paused) { calls->push_back(fmt::format("pause {}", paused)); });
+    launch.RegisterApplicationQuitAct([calls] { calls->push_back("quit"); });
+    restart(600);
+    EXPECT_THAT(*calls, ElementsAre("focus false", "pause true", "quit"));
+    EXPECT_EQ(Archive::GetOfflineMinutes(), 10);
+}
+
+TEST_F(StartUpTest, BrokenAssetsAreNamedBeforeTheSaveIsTouched) {
+    const std::string design = Assets::read("design.bytes").value();
+    const auto startWithAssets = [this](const std::string& folder) {
+        device().dataDir = dataDir;
+        device().assetsDir = folder;
+        return refusal();
+    };
+    EXPECT_THAT(startWithAssets(""), HasSubstr("\"assets\" is missing"));
+    EXPECT_THAT(startWithAssets(dataDir), HasSubstr(dataDir + "/design.bytes is missing"));
+    Files::write(dataDir + "/Config/res/design.bytes", design.substr(0, design.size() / 2));
+    EXPECT_THAT(startWithAssets(device().assetsDir), HasSubstr("/Config/res/design.bytes is damaged:\n  "));
+    EXPECT_FALSE(Files::exists(dataDir + "/save.db"));
+}
+
+TEST_F(StartUpTest, ThePlayerIsToldOfASaveThatCannotBeRead) {
+    Files::write(dataDir + "/save.db", std::string(4096, 'x'));
+    options.locale = "fr";
+    boot();
+    EXPECT_THAT(Log::takeErrors(), ElementsAre(HasSubstr("starts afresh")));
+    wait(3);
+    EXPECT_THAT(state()["windows"], testing::Contains("TipsWindow"));
+    EXPECT_THAT(text("TipsWindow/tipTxt"), HasSubstr("Sauvegarde illisible"));
+}
+
+}  // namespace
+}  // namespace ironlane

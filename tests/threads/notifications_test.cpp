@@ -1,0 +1,58 @@
+#include <thread>
+
+#include "platform/device/files.h"
+#include "platform/sdk/mobile_analytics.h"
+#include "services/analytics/mobile_analytics_manager.h"
+#include "services/analytics/zanthe_manager.h"
+#include "services/remote/remote_config.h"
+#include "support/engine_test.h"
+
+namespace ironlane {
+namespace {
+
+using NotificationsTest = EngineTest;
+
+TEST_F(NotificationsTest, BothComeFromAnotherThread) {
+    std::thread::id checker, announcer;
+    global<MobileAnalytics>().checkDependencies([&](int) { checker = std::this_thread::get_id(); });
+    remoteValues().addListener([&](const std::string&) { announcer = std::this_thread::get_id(); });
+    remoteValues().publish("key", "value");
+    runFrames(1);
+    for (const std::thread::id id : {checker, announcer})
+        EXPECT_THAT(id, testing::Not(testing::AnyOf(std::thread::id(), std::this_thread::get_id())));
+}
+
+TEST_F(NotificationsTest, ARecordIsAppliedOnTheMainThreadInTheNextFrame) {
+    const RemoteConfig::Config& config = RemoteConfig::Singleton().config;
+    ZantheManager::Singleton().Init();
+    for (int round = 0; round < 20; ++round) {
+        const std::string before = config.abTestId;
+        for (const char* group : {"a", "b"})
+            remoteValues().publish(ZantheManager::recordKey, fmt::format(R"({{"abTestId": "{}{}"}})", group, round));
+        EXPECT_EQ(config.abTestId, before);
+        runFrames(1);
+        EXPECT_EQ(config.abTestId, fmt::format("b{}", round));
+    }
+}
+
+TEST_F(NotificationsTest, AChangeToTheFileIsNoticed) {
+    ZantheManager::Singleton().Init();
+    Files::write(dataDir + "/remote.json", R"({"in_level_test": {"abTestId": "edited"}})");
+    runSeconds(1.2f);
+    EXPECT_EQ(RemoteConfig::Singleton().config.abTestId, "edited");
+}
+
+TEST_F(NotificationsTest, TheGameMayLogAndEvenEndWhileTheyAreUnderWay) {
+    for (int round = 0; round < 20; ++round) {
+        ZantheManager::Singleton().Init();
+        MobileAnalyticsManager::Init();
+        remoteValues().publish("round", std::to_string(round));
+        MobileAnalyticsManager::LogEvent("early", {});
+        runFrames(round % 4);
+        EXPECT_EQ(MobileAnalyticsManager::GetRemoteConfigPara("round", -1), round % 4 < 2 ? -1 : round);
+        restartEngine();
+    }
+}
+
+}  // namespace
+}  // namespace ironlane

@@ -1,0 +1,140 @@
+#include "framework/ui/frosted_glass_component.h"
+#include "framework/ui/rich_text_emoji_extensions.h"
+#include "platform/device/files.h"
+#include "platform/render/display.h"
+#include "platform/ui/packages.h"
+#include "platform/ui/settings.h"
+#include "support/drawing_test.h"
+#include "ui/layout_test.h"
+
+namespace ironlane {
+namespace {
+
+constexpr Color blue{0, 0, 1, 1};
+
+class Painting : public LayoutTest {
+protected:
+    void SetUp() override { ASSERT_EQ(Display::open(Display::Mode::Offscreen), ""); }
+
+    /// Shows those children on black.
+    ui::Panel& showOnBlack(const std::string& children, const std::string& otherComponents = "") const {
+        return show("components: {" + otherComponents + " Page: {shape: black, children: {" + children + "}}}");
+    }
+
+    void draw() {
+        Engine::runFrame(0.01f, true);
+        picture = Display::capture();
+    }
+
+    /// At those fractions of the widget's size.
+    Color seen(const ui::Widget* widget, float x, float y) const {
+        const Vector2 point = widget->localToRoot(widget->size() * Vector2(x, y));
+        return picture.at(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    Image picture;
+};
+
+TEST_F(Painting, ShapesImagesCutsAndClipsShareOneDraw) {
+    ui::Panel& page = showOnBlack(R"(
+        round: {shape: ["#ff0000", "#0000ff"], radius: 50, border: 6, size: [100, 400], left: 0, top: 0},
+        flipped: {image: pair, flip: x, w: 200, left: 200, top: 0},
+        faded: {image: pair, grey: true, w: 200, left: 450, top: 0},
+        quarter: {shape: white, cut: clockwise, amount: 0.25, size: 200, left: 200, top: 200},
+        most: {shape: white, cut: anticlockwise, amount: 0.75, size: 200, left: 450, top: 200},
+        window: {clip: true, rotation: 30, size: 100, children: {big: {shape: white, size: 300}}},
+        cover: {hole: gap, size: 300, bottom: 0, children: {dim: {shape: white}, gap: {size: 200, radius: 100}}},
+        word: {text: Go, top: 450})");
+    draw();
+    const std::tuple<const char*, float, float, Color> cases[] = {
+        {"round", 0.05f, 0.01f, Colors::black},    {"round", 0.03f, 0.5f, Colors::white},
+        {"round", 0.5f, 0.5f, {0.5f, 0, 0.5f, 1}}, {"flipped", 0.2f, 0.5f, blue},
+        {"faded", 0.2f, 0.5f, Color(0.27f)},       {"quarter", 0.9f, 0.1f, Colors::white},
+        {"quarter", 0.9f, 0.6f, Colors::black},    {"most", 0.9f, 0.1f, Colors::black},
+        {"most", 0.9f, 0.6f, Colors::white},       {"window", 0.95f, 0.95f, Colors::white},
+        {"window", 1.05f, 0.5f, Colors::black},    {"gap", 0.5f, 0.1f, Colors::black},
+        {"gap", 0.05f, 0.05f, Colors::white},
+    };
+    for (const auto& [name, x, y, color] : cases) EXPECT_THAT(seen(page.child(name), x, y), IsColor(color)) << name;
+    EXPECT_EQ(Display::counters().draws, 1);
+}
+
+TEST_F(Painting, TextsSurviveTheAtlasFillingUpInMidFrame) {
+    ui::Panel& page = showOnBlack("steady: {text: Steady, font: 90, top: 0}, counter: {text: '', font: 220}");
+    const auto steadyRows = [&] { return std::vector(picture.pixels.begin(), picture.pixels.begin() + 768 * 4 * 130); };
+    draw();
+    const auto before = steadyRows();
+    ASSERT_TRUE(std::ranges::any_of(before, [](int byte) { return byte > 100 && byte < 200; }));
+    for (int count = 0; count < 20; ++count) {
+        page.child<ui::Label>("counter")->setNumber(88800 + count);
+        draw();
+        ASSERT_TRUE(steadyRows() == before) << count;
+    }
+}
+
+TEST_F(Painting, BracketsFaceTheirContentInArabic) {
+    ui::settings().rightToLeft = true;
+    auto& label = *showOnBlack("word: {text: '(فوز)', font: 200, stroke: 0, size: auto}").child("word");
+    draw();
+    // A bracket that opens to the right reaches further left at its waist than near its top.
+    const auto firstInk = [&](float y) {
+        float x = 0;
+        while (x < 1 && seen(&label, x, y).r < 0.5f) x += 0.002f;
+        return x;
+    };
+    EXPECT_LT(firstInk(0.55f), firstInk(0.2f));
+}
+
+TEST_F(Painting, GlassBlursWhatIsBehindItAndATopmostWidgetCoversLaterOnes) {
+    ui::Packages::setCreator("Test/Pane", []() -> ui::Panel& { return make<FrostedGlassComponent>(); });
+    ui::Panel& page = showOnBlack(R"(
+        strip: {shape: "#ff0000", size: 50, left: 0, top: 0},
+        half: {shape: white, w: 50%, h: 50%, left: 0, top: 0},
+        pane: {use: Pane, size: 200, y: -300})",
+                                  "Pane: {children: {mask: {shape: clear}}},");
+    page.child("strip")->setEffect(ui::Effect::Topmost);
+    draw();
+    EXPECT_THAT(seen(page.child("strip"), 0.5f, 0.5f), IsColor(Colors::red));
+    EXPECT_THAT(seen(page.child("pane"), 0.1f, 0.5f), IsColor(Colors::white));
+    EXPECT_NEAR(seen(page.child("pane"), 0.5f, 0.5f).r, 0.5f, 0.2f);
+    EXPECT_THAT(seen(page.child("pane"), 0.5f, -0.1f), IsColor(Colors::black));
+}
+
+TEST_F(Painting, AModelShowsAtItsLoadersPivotAndEndsWithIt) {
+    struct Stage : DrawingTest {
+        using DrawingTest::addSquare;
+    };
+    auto& loader =
+        *showOnBlack("loader: {model: true, size: 200, left: 100, top: 100}").child<ui::ModelLoader>("loader");
+    const Ref<SceneObject> first = SceneObject::create("first"), model = SceneObject::create("model");
+    Stage::addSquare({0, 0.5f, 0}, 1, Colors::green).object().setParent(model);
+    loader.SetSceneObject(first, 1);
+    loader.SetSceneObject(model, 1);
+    loader.SetSceneObject(model, 5);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(model->localScale(), Vector3(95));
+    draw();
+    EXPECT_THAT(seen(&loader, 0.5f, 0.3f), IsColor(Colors::green));
+    EXPECT_THAT(seen(&loader, 0.5f, 0.6f), IsColor(Colors::black));
+    loader.destroyNow();
+    EXPECT_FALSE(model);
+}
+
+TEST_F(Painting, AnEmojiTagIsDrawnAsItsImage) {
+    using namespace RichTextEmojiExtensions;
+    Files::write(Assets::fullPath("images/1f603.png"), Assets::read("images/pair.png").value());
+    auto& label = *showOnBlack("chat: {text: '[emoji=3]', rich: true, font: 100, size: auto}").child<ui::Label>("chat");
+    RegisterEmojiTagHandler();
+    EnableEmojis(label);
+    draw();
+    EXPECT_THAT(seen(&label, 0.8f, 0.5f), IsColor(blue));
+
+    EXPECT_EQ(GetEmojiString(3), "\U0001F603");
+    EXPECT_TRUE(IsAllEmoji("\U0001F603 \U0001F64F"));
+    EXPECT_FALSE(IsAllEmoji("\U0001F603!"));
+    EXPECT_FALSE(HasTranslatableText("\U0001F603 100!"));
+    EXPECT_TRUE(HasTranslatableText("\U0001F603好"));
+}
+
+}  // namespace
+}  // namespace ironlane

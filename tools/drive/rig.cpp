@@ -1,0 +1,123 @@
+#include "drive/rig.h"
+
+#include <chrono>
+#include <utility>
+
+#include "drive/arguments.h"
+#include "framework/ui/ui_manager.h"
+#include "platform/device/device.h"
+#include "platform/device/wall_clock.h"
+#include "platform/input/input.h"
+#include "platform/math/random.h"
+#include "platform/render/display.h"
+#include "platform/scene/engine.h"
+
+namespace ironlane::drive {
+namespace {
+
+constexpr double longestStartUp = 10;
+constexpr double longestOpening = 2;
+
+Vector2 toScreen(Vector2 point) {
+    return Vector2(point.x, 1 - point.y) * Vector2(device().screenWidth, device().screenHeight);
+}
+
+}  // namespace
+
+Rig::Rig(const Options& options) : drawsAll(options.draw) {
+    resetGlobals();
+    device().dataDir = options.dataDir;
+    device().screenWidth = options.width;
+    device().screenHeight = options.height;
+    if (!options.locale.empty()) device().language = languageOfLocale(options.locale);
+    WallClock::simulate(options.now);
+    Random::seed(options.seed);
+    game.emplace();
+    if (drawsAll) openDisplay();
+}
+
+void Rig::boot() {
+    if (std::exchange(booted, true)) throw CommandError("the game has booted already");
+    game->start();
+    if (!waitUntil(Game::isRunning, longestStartUp)) throw CommandError("the start-up did not finish");
+    // The first ads load in this frame.
+    step();
+    waitUntil([] { return UIManager::Singleton().IsWindowOpenAnimationCmp("MainWindow"); }, longestOpening);
+}
+
+void Rig::step() {
+    const auto start = std::chrono::steady_clock::now();
+    Engine::runFrame(1.0f / framesPerSecond, drawsAll);
+    if (drawsAll) {
+        Display::finish();
+        Display::present();
+        countDraws();
+    }
+    const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
+    figures.milliseconds.push_back(taken.count());
+}
+
+void Rig::wait(double seconds) {
+    waitUntil([] { return false; }, seconds);
+}
+
+bool Rig::waitUntil(const std::function<bool()>& condition, double seconds) {
+    for (long frames = std::lround(seconds * framesPerSecond); !condition(); --frames) {
+        if (frames <= 0) return false;
+        step();
+    }
+    return true;
+}
+
+void Rig::press(Vector2 point) {
+    Input::press(toScreen(point));
+    step();
+}
+
+void Rig::move(Vector2 point) {
+    Input::move(toScreen(point));
+    step();
+}
+
+void Rig::lift() {
+    Input::lift();
+    step();
+}
+
+void Rig::tap(Vector2 point) {
+    if (Input::isHeld(0)) lift();
+    press(point);
+    lift();
+}
+
+void Rig::back() {
+    for (const bool down : {true, false}) {
+        Input::setKey(Key::Escape, down);
+        step();
+    }
+}
+
+void Rig::saveShot(const std::string& file) {
+    openDisplay();
+    Engine::draw();
+    countDraws();
+    if (!Display::capture().savePng(file)) throw CommandError("cannot write " + file);
+}
+
+FrameFigures Rig::takeFigures() {
+    return std::exchange(figures, {});
+}
+
+void Rig::openDisplay() const {
+    if (const std::string problem = Display::open(Display::Mode::Offscreen); !problem.empty())
+        throw StartUpError(problem);
+    // Single shots look as they would on a graphics card; measured runs draw as the window does on this machine.
+    if (!drawsAll) Display::setSmoothEdges(true);
+}
+
+void Rig::countDraws() {
+    figures.maxDraws = std::max(figures.maxDraws, Display::counters().draws);
+    figures.maxTriangles = std::max(figures.maxTriangles, Display::counters().triangles);
+}
+
+}  // namespace ironlane::drive

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/widget.h"
+
+namespace ironlane::drive {
+
+/// A line for each text shown in `top` that a player couldn't read, and each button that is hard to hit. Needs no
+/// display.
+std::vector<std::string> findFaults(ui::Widget& top);
+
+}  // namespace ironlane::drive
