@@ -81,6 +81,22 @@ TEST_F(ShopTest, AnOfferIsBoughtOnceInItsOwnCurrency) {
     EXPECT_EQ(offerCount(), 1);
 }
 
+TEST_F(ShopTest, ADoubleTapBuysOneOffer) {
+    boot();
+    rewardCoinsOnly({7});
+    for (const int id : {1, 2}) {
+        setColumns(*configs().limitTimeRefreshRewardSet.GetItem(id),
+                   {{"itemType", 1}, {"costCount", 30}, {"rewardIds", IntList{7}}});
+    }
+    stockOnly({1, 2});
+    turnTo("shop");
+    setCoins(100);
+    doubleTap(offers + "/@0/coinBtn");
+    closeBox();
+    EXPECT_EQ(Archive::GetCoin(), 77);
+    EXPECT_EQ(offerCount(), 1);
+}
+
 TEST_F(ShopTest, OffersLastAcrossARestartAndAreDrawnAnewOnTime) {
     boot();
     turnTo("shop");

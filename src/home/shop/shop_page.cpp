@@ -26,6 +26,7 @@ using Offer = limitTimeRefreshRewardItem;
 
 constexpr int offersOnSale = 4;
 constexpr int pricedInCoins = 1;  ///< An offer's `itemType`; any other means diamonds.
+constexpr const char* boxWindow = "OpenBaoXiangWindow";
 
 int boxesLeft(const dayFreeItem& box) {
     return std::max(box.dayLimitCount() - Archive::GetDayFreeAdCount(box.id()), 0);
@@ -130,6 +131,9 @@ void ShopPage::addOfferCell(const Offer& offer) {
 }
 
 void ShopPage::buyOffer(const Offer& offer) {
+    // The list has been rebuilt under the box of the last purchase, so a second finger's click that still reaches
+    // its cell would buy whatever moved into it.
+    if (UIManager::Singleton().IsOpen(boxWindow)) return;
     const int currency = offer.itemType() == pricedInCoins ? ItemId::Coin : ItemId::Diamond;
     if (!Prices::checkAffordable(currency, offer.costCount())) return;
 
