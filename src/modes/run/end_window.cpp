@@ -78,7 +78,10 @@ void EndWindow::OnClose() {
 }
 
 void EndWindow::HandleMessage(int msgId, const std::any&) {
-    if (msgId == TakeReward) stage == Stage::Choosing ? onNoThank(false) : close();
+    if (msgId != TakeReward) return;
+    // While an ad for the multiplier is still showing, the plain reward is what the player leaves with.
+    if (stage != Stage::Paid) payBase();
+    close();
 }
 
 bool EndWindow::isBonus() const {
