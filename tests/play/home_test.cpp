@@ -66,7 +66,7 @@ TEST_F(HomeScreen, PopupsThatAreDueTogetherComeOneAfterAnother) {
         seen.push_back(top());
         tap(top() + "/closeBtn");
     }
-    EXPECT_THAT(seen, testing::UnorderedElementsAre("OfflineRewardWindow", "SignWindow"));
+    EXPECT_THAT(seen, testing::ElementsAre("OfflineRewardWindow", "SignWindow"));
 }
 
 TEST_F(HomeScreen, TheDebugPanelJumpsToTheChosenLevel) {

@@ -1,4 +1,3 @@
-#include "battle/camera/follow_camera.h"
 #include "battle/cars/car_player.h"
 #include "battle/level/level_runtime.h"
 #include "data/archive.h"
@@ -34,12 +33,18 @@ protected:
         return toInt(std::ceil(std::stod(text("EndWindow/endBtn"))));
     }
 
-    /// Races until a rival is wrecked, then has the player's health run out.
+    /// Starts on a level of the fifth theme, which the starting car cannot win at its first level.
+    void bootOnAHardLevel(std::map<std::string, Json> storedValues = {}) {
+        storedValues.merge(std::map<std::string, Json>{{"themeIndex", 4}, {"FirstTryOut", 1}});
+        boot(storedValues);
+    }
+
+    /// Races, by touch alone, until the rivals wreck the player's car.
     void dieAfterAKill() {
-        for (int second = 0; second < 40 && state()["kills"] == 0; ++second) run("autoplay 1");
+        ASSERT_EQ(run("autoplay 90")["top"], "FailWindow");
         ASSERT_GT(state()["kills"], 0);
-        level().host->SubHP(level().host->hp());
         ASSERT_TRUE(state()["player"].is_null());
+        EXPECT_EQ(level().statistics.hostDeadReason, DeathReason::NoHealth);
     }
 
     int killCoins() { return state()["kills"].get<int>() * Tuning::KillCoins(); }
@@ -157,7 +162,7 @@ TEST_F(MainRoad, ABonusLevelPaysTheDiamondsCollected) {
 }
 
 TEST_F(MainRoad, AnAdRevivesThePlayerWhoCanGoOnToWin) {
-    boot({{"guide_bianqiang", 1}});
+    bootOnAHardLevel({{"guide_bianqiang", 1}});
     dieAfterAKill();
     until("FailWindow");
     const int coins = killCoins();
@@ -175,14 +180,18 @@ TEST_F(MainRoad, AnAdRevivesThePlayerWhoCanGoOnToWin) {
     EXPECT_EQ(stored("item_2"), coins);
     EXPECT_EQ(stored("LevelFaileCount1"), 1);
     win();
+    const int base = baseReward();
+    EXPECT_EQ(base, Tuning::RankCoins()[level().statistics.hostRank - 1] + killCoins())
+        << "the kills before the revive are paid again";
     tap("EndWindow/closeBtn");
+    EXPECT_EQ(stored("item_2"), coins + base);
     EXPECT_EQ(events("gt_start_play").size(), 1u);
     EXPECT_THAT(events("gt_end_play"), ElementsAre(IsSupersetOf({Pair("behavior", "ads"), Pair("deathType", "ai")}),
                                                    Contains(Pair("revive_behavior", "1"))));
 }
 
 TEST_F(MainRoad, GettingStrongerLeadsToTheGarageWithAGuide) {
-    boot();
+    bootOnAHardLevel();
     dieAfterAKill();
     until("FailWindow");
     const int coins = killCoins();
@@ -198,22 +207,23 @@ TEST_F(MainRoad, GettingStrongerLeadsToTheGarageWithAGuide) {
 }
 
 TEST_F(MainRoad, TheCountdownRunsOutIntoTheSameLevel) {
-    boot();
+    bootOnAHardLevel();
     dieAfterAKill();
     until("FailWindow");
     const int coins = killCoins();
     until("MainWindow", 11);
     wait(1);
-    EXPECT_EQ(state()["level"], 101);
+    EXPECT_EQ(state()["level"], 501);
     EXPECT_EQ(stored("item_2"), coins);
+    EXPECT_EQ(stored("LevelFaileCount1"), 1);
     EXPECT_THAT(events("gt_end_play"), ElementsAre(Contains(Pair("behavior", "autoskip"))));
-    win();
 }
 
 TEST_F(MainRoad, APausedGameStaysStoppedAlsoInSlowMotionAndComesBackToFullSpeed) {
     boot();
-    run("autoplay 3");
-    FollowCamera::Singleton()->CameraSlowShow(0.15f, 0.3f, 0.5f);
+    // Wrecking a rival slows the game down for a moment.
+    for (int step = 0; step < 900 && state()["kills"] == 0; ++step) run("autoplay 0.05");
+    ASSERT_LT(state()["timeScale"], 1);
     tap("BattleWindow/pauseBtn");
     UIManager::Singleton().SendMessage("PauseWindow", 2);
     const Json player = state()["player"];
