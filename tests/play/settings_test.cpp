@@ -1,8 +1,9 @@
 #include <set>
 
 #include "data/archive.h"
+#include "data/config/tuning.h"
 #include "framework/res_helper.h"
-#include "play/play_test.h"
+#include "play/rewards_test.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_sdk_manager.h"
 #include "support/loopback_server.h"
@@ -68,6 +69,54 @@ TEST_F(Settings, OnlyALikeIsRememberedAndLeadsToTheStore) {
         until("MainWindow");
     }
     EXPECT_EQ(closings, 2);
+}
+
+/// A player who has seen every guide, so that nothing but the rating prompt can come before the end window, and
+/// whose car wins the first level against the rivals of any later one.
+class Rating : public RewardsTest {
+protected:
+    void bootReadyToRace() {
+        bootAtHome({{"guide_onelifepass", 1},
+                    {"guide_bossopen", 1},
+                    {"guide_dafuwengopen", 1},
+                    {"guide_dafuwengshaizi", 1},
+                    {"guide_bianqiang", 1},
+                    {"havacar_108", 1},
+                    {"selectCar", 108},
+                    {"car_level_108", 19},
+                    {"car_gl_level_108", 5}});
+    }
+
+    /// Races the first level, as if that many levels had been passed before it.
+    std::string finishAfter(int passedLevels) {
+        run(fmt::format("set int TotalPassLevelCount {}", passedLevels));
+        run("set int levelIndexInTheme 0");
+        restart();
+        dismissPopups();
+        return run("autoplay 90")["top"];
+    }
+};
+
+TEST_F(Rating, ComesAtTheEndOfItsLevelsUntilThePlayerLikesTheGame) {
+    bootReadyToRace();
+    // The prompt is due when the level that was won, counted from 1, is one of these.
+    const IntList levels = Tuning::RatingLevels();
+    ASSERT_GE(levels.size(), 2u);
+    const struct {
+        int passedLevels;
+        std::string answer;  ///< Empty when the prompt is not due.
+    } rounds[]{{levels[0] - 1, "dislikeBtn"}, {levels[0], ""}, {levels[1] - 1, "likeBtn"}, {levels[0] - 1, ""}};
+
+    for (const auto& [passedLevels, answer] : rounds) {
+        SCOPED_TRACE(passedLevels);
+        ASSERT_EQ(finishAfter(passedLevels), answer.empty() ? "EndWindow" : "RateWindow");
+        if (!answer.empty()) {
+            back();
+            tap("RateWindow/" + answer);
+            EXPECT_EQ(Archive::RateLike(), answer == "likeBtn");
+        }
+        until("EndWindow");
+    }
 }
 
 TEST_F(Settings, ANewerVersionOffersItsStorePage) {
