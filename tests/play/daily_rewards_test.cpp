@@ -89,6 +89,11 @@ TEST_F(WatchAd, SlotsPayOnceAndMoveOnWithTheDay) {
     EXPECT_EQ(states(), (StringList{"canGet", "future", "future"}));
     tap(slot(0) + "/getBtn");
     EXPECT_EQ(coinsGained(), 1);
+
+    restart();
+    dismissPopups();
+    openFromHome("watchAdRewardBtn", "WatchAdRewardWindow");
+    EXPECT_EQ(page(slot(0), "get"), "have");
 }
 
 TEST_F(Offline, PaysByTheMinuteForUpToADay) {

@@ -84,12 +84,13 @@ protected:
 };
 
 TEST_F(Season, ProgressTasksAreClaimedOnceAndSorted) {
+    const std::vector<std::pair<TaskType, int>> tasks{{TaskType::PassedLevels, 7},
+                                                      {TaskType::PassedLevels, 6},
+                                                      {TaskType::AdCount, 2},
+                                                      {TaskType::DailyLogin, 1},
+                                                      {TaskType::AdCount, 1}};
     bootAtHome();
-    setTasks({{TaskType::PassedLevels, 7},
-              {TaskType::PassedLevels, 6},
-              {TaskType::AdCount, 2},
-              {TaskType::DailyLogin, 1},
-              {TaskType::AdCount, 1}});
+    setTasks(tasks);
     Archive::AddTotalAdCount();
     coinsGained();
 
@@ -108,6 +109,12 @@ TEST_F(Season, ProgressTasksAreClaimedOnceAndSorted) {
     EXPECT_EQ(page(cell(4), "getOrBuy"), "cmp");
     tap(cell(0) + "/getBtn");
     EXPECT_EQ(coinsGained(), 5);
+
+    restart();
+    dismissPopups();
+    setTasks(tasks);
+    openFromHome("shengdanBtn", "ShengDanWindow");
+    EXPECT_EQ(rewardsInOrder(), (StringList{"1", "3", "5", "4", "2"}));
 }
 
 TEST_F(Season, PurchasesTakeThePriceOnceOrSayWhatIsMissing) {
