@@ -45,8 +45,10 @@ void Boss::Init(const bossItem& row) {
     setHp(maxHP());
     animator = object().component<Animator>();
     if (!animator) animator = object().addComponent<Animator>();
-    if (SceneObject* bar = ResHelper::Instantiate(hpBarPath, &object()))
+    if (SceneObject* bar = ResHelper::Instantiate(hpBarPath, &object())) {
         bar->setLocalScale(bar->localScale() * Vector3(4, 2, 1));
+        hpBar = bar;
+    }
     particleFollowNode = SceneObject::create("_particleFollowNode_", LevelRuntime::root());
     attack1FireNode = nodesNamed(object(), row.bullet1FireNodes());
     attack2FireNode = nodesNamed(object(), row.bullet2FireNodes());
@@ -113,6 +115,7 @@ bool Boss::CanSubHp() const {
 }
 
 void Boss::SubHP(float value) {
+    if (IsDead()) return;
     setHp(hp() - value);
     onGetHurt(value);
     if (hp() <= 0.0001f) Death(DeathReason::NoHealth);
@@ -122,6 +125,7 @@ void Boss::Death(int reason) {
     if (IsDead()) return;
     animator->speed = 1;
     Actor::Death(reason);
+    if (hpBar) hpBar->setActive(false);
     ResHelper::PlayEffect(cfg->deadEft(), object().findDeep("dieeffect"), 4);
     LevelRuntime::Singleton()->GameEnd(false, true);
     animator->play("die");

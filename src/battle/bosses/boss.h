@@ -66,6 +66,7 @@ private:
     Vector3 sweepAim;  ///< Zero until the attack's first sweeping shot.
     Ref<Animator> animator;
     Ref<SceneObject> particleFollowNode;  ///< Keeps level with the boss; its bullets' particles move with it.
+    Ref<SceneObject> hpBar;               ///< Put away at its death, so that no empty bar hangs over the wreck.
     std::vector<Ref<SceneObject>> attack1FireNode;
     std::vector<Ref<SceneObject>> attack2FireNode;
 };

@@ -4,6 +4,7 @@
 
 #include "../race_test.h"
 #include "battle/bosses/boss_bullets.h"
+#include "battle/cars/car_props_hp_bar.h"
 #include "framework/event_id.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/templates.h"
@@ -93,6 +94,7 @@ TEST_F(Bosses, ItsDeathEndsTheRunOnceAndTakesItsBulletsAlong) {
     runFrames(2);
     EXPECT_EQ(*ends, 1);
     EXPECT_FALSE(player().drive);
+    EXPECT_THAT(boss.object().componentsInChildren<CarPropsHpBar>(false), testing::IsEmpty()) << "its empty bar";
     watch(4, [] { ASSERT_THAT(bullets(), testing::IsEmpty()); });
 }
 
