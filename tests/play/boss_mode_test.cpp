@@ -120,6 +120,21 @@ TEST_F(BossMode, AWinPaysForTheBossBeatenAndAdvancesTheLine) {
     expectTheMainRoadWorks();
 }
 
+TEST_F(BossMode, EitherWayOfTakingAWinLeadsToAHomeScreenThatWorks) {
+    bootVeteran();
+    for (const char* button : {"endBtn", "adGetBtn"}) {
+        SCOPED_TRACE(button);
+        chooseLine(0);
+        enterFight();
+        win();
+        tap(fmt::format("BossEndWindow/{}", button));
+        until("BossSelectHostCarWindow");
+        expectTheMainRoadWorks();
+        restart();
+        dismissPopups();
+    }
+}
+
 TEST_F(BossMode, ACarThatIsNotOwnedIsLentForAnAd) {
     bootVeteran();
     chooseLine(0);

@@ -122,6 +122,23 @@ TEST_F(Challenge, NineStagesTakeOneTicketHoweverOftenThePlayerLeaves) {
     expectTheMainRoadWorks();
 }
 
+TEST_F(Challenge, ThePauseWindowStartsTheStageAfreshAndKeepsTheGroup) {
+    bootVeteran();
+    openInfo();
+    play();
+    run("autoplay 3");
+    ASSERT_GT(state()["progress"].get<double>(), 0);
+    tap("BattleWindow/pauseBtn");
+    until("PauseWindow");
+    tap("PauseWindow/backToMainBtn");
+    until("OneLifePassWindow");
+    EXPECT_EQ(state()["progress"].get<double>(), 0);
+    EXPECT_EQ(page("OneLifePassWindow/levelBar/barList/@0", "levelState"), "current");
+    EXPECT_EQ(tickets(), Tuning::ChallengeTickets() - 1);
+    back();
+    expectTheMainRoadWorks();
+}
+
 TEST_F(Challenge, ThreeRevivesLendACarAndThereIsNoFourth) {
     bootVeteran();
     openInfo();
