@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <map>
 #include <set>
 
@@ -44,7 +46,9 @@ protected:
         auto& die = object.addComponent<ShaiZi>();
         die.launch();
         const RigidBody& body = *object.component<RigidBody>();
-        for (int frame = 0; frame < 5 * framesPerSecond && !body.isSleeping(); ++frame) runFrames();
+        int frame = 0;
+        for (; frame < 5 * framesPerSecond && !body.isSleeping(); ++frame) runFrames();
+        slowestRest = std::max(slowestRest, static_cast<double>(frame) / framesPerSecond);
 
         EXPECT_TRUE(body.isSleeping());
         const float halfEdge = object.component<BoxCollider>()->size().y / 2;
@@ -56,6 +60,7 @@ protected:
     }
 
     SceneObject& floor = *Templates::instantiate("Entities/DaFuWong/DaFuWong_ShaiZi")->find("floor");
+    double slowestRest = 0;  ///< Seconds from a throw until the die lay still, at most.
 };
 
 TEST_F(DieTest, AThousandThrowsComeToRestWithinFiveSecondsAndAreFair) {
@@ -64,7 +69,9 @@ TEST_F(DieTest, AThousandThrowsComeToRestWithinFiveSecondsAndAreFair) {
     for (int face = 1; face <= 6; ++face) {
         EXPECT_GE(counts[face], 120) << face;
         EXPECT_LE(counts[face], 220) << face;
+        RecordProperty(fmt::format("face{}", face), counts[face]);
     }
+    RecordProperty("slowestRestSeconds", fmt::format("{:.1f}", slowestRest));
 }
 
 TEST_F(DieTest, ADesignatedDieShowsItsFaceHoweverItFalls) {
