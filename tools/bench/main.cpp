@@ -128,7 +128,8 @@ int run(const Options& options) {
         fmt::print(stderr, "{}\n", problem);
         return 1;
     }
-    Display::setSmoothEdges(options.smoothEdges);
+    // Otherwise as the window would be: without multisampling on the software driver.
+    if (options.smoothEdges) Display::setSmoothEdges(true);
     buildScene(options);
 
     std::vector<double> milliseconds;
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
     app.add_option("--draws", options.draws, "Draw calls in the frame")->check(CLI::Range(2, 10'000));
     app.add_option("--frames", options.frames, "Frames measured, after 30 to warm up")->check(CLI::Range(1, 100'000));
     app.add_option("--shot", options.shot, "A PNG of the last frame");
-    app.add_flag("--smooth-edges", options.smoothEdges, "Multisamples the scene's edges");
+    app.add_flag("--smooth-edges", options.smoothEdges, "Multisamples the scene's edges, also on the software driver");
     CLI11_PARSE(app, argc, argv);
     const int status = ironlane::run(options);
     ironlane::resetGlobals();
