@@ -1,5 +1,5 @@
 // Times drawn frames of a made-up scene of a given size: lit, fogged and bent like a level, with one material for
-// each draw, as so many different models would have. Prints the best, median and slowest frames.
+// each draw, as so many different models would have. Prints the best frame, the median and the 99th percentile.
 
 #include <algorithm>
 #include <chrono>
