@@ -11,6 +11,10 @@ namespace {
 using RenderParam = DrawingTest;
 
 TEST_F(RenderParam, SettingsHoldWhileEnabledAndThenComeBack) {
+    // Settings that some other part of the game put in force, which are not the defaults.
+    renderSettings().shadows.distance = 77;
+    renderSettings().shadows.resolution = ShadowSettings::Resolution::VeryHigh;
+    renderSettings().shadows.cascades = 4;
     const RenderSettings before = renderSettings();
     auto& param = SceneObject::create("settings").addComponent<GlobalRenderParam>();
     param.setEnabled(false);
@@ -26,6 +30,7 @@ TEST_F(RenderParam, SettingsHoldWhileEnabledAndThenComeBack) {
     expected.cascade2Split = 0;
     expected.quality = ShadowSettings::Quality::HardOnly;
     expected.projection = ShadowSettings::Projection::CloseFit;
+    expected.resolution = ShadowSettings::Resolution::Medium;
     EXPECT_EQ(renderSettings().shadows, expected);
     EXPECT_EQ(renderSettings().fog.end, 42);
     EXPECT_EQ(renderSettings().ambient.sky, Colors::red);
