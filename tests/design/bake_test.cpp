@@ -86,6 +86,7 @@ TEST_F(DesignBake, AFaultyRowIsRefusedWithItsFileAndLine) {
         {"RewardItemSet", "{id: 9000, itemId: 1, count: [5]}", "[low, high]"},
         {"dafuwenGridSet", "{id: 28, type: Enemy, paras: [101, 102], paras2: [5]}", "a power for each car"},
         {"challengeSet", "{id: 9000}", "multiple of nine"},
+        {"CarSet", "{id: 9000}", "as many digits as the first car's"},
     };
     for (const auto& [table, row, complaint] : cases) {
         EXPECT_THAT(bakeWith("tables", fmt::format("{}:\n  - {}", table, row)),

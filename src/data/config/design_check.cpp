@@ -99,7 +99,11 @@ private:
     }
 
     void cars() {
+        // Stored keys join a car id and a level without a separator, which only stays unambiguous this way.
+        const auto digits = [](int id) { return fmt::format("{}", id).size(); };
+        const std::size_t carDigits = all.CarSet.size() > 0 ? digits(all.CarSet.getList().front().id()) : 0;
         each(all.CarSet, 1, [&](const CarItem& car) {
+            need(digits(car.id()) == carDigits, "needs an id of as many digits as the first car's");
             texts({car.name()});
             need(!car.quality().empty(), "needs a quality");
             need(car.weaponIds().size() <= 10, "has more than ten weapons");
