@@ -27,6 +27,7 @@ constexpr float centreZone = 0.158f;  ///< Shares of the bar's width from its mi
 constexpr float middleZone = 0.357f;
 constexpr int flyingIcons = 20;
 constexpr float payingTime = 2;
+constexpr Vector2 landingOffset{0, 50};  ///< Where on a counter the icons come to rest, from its top left corner.
 
 std::string times(float multiplier) {
     return fmt::format("x{}", multiplier);
@@ -171,7 +172,7 @@ void EndWindow::flyIcon(int worth) {
     contentPane()->addChild(icon);
     icon.controller("icon")->setPage(uis.rewardTypeCtr->page());
     icon.setCentre(uis.endBtn->centreIn(*contentPane()));
-    const Vector2 target = (isBonus() ? uis.diamondBtn : uis.coinBtn)->positionIn(*contentPane());
+    const Vector2 target = (isBonus() ? uis.diamondBtn : uis.coinBtn)->positionIn(*contentPane()) + landingOffset;
     const Action arrive{this, [this, &icon, worth] {
                             icon.destroy();
                             AddReward(worth);
