@@ -50,6 +50,8 @@ void ConfigsManager::loadAll(std::string_view data) {
             if (tag == tableId) loaded = table.Load(stream, rowCount);
         });
         if (loaded) continue;
+        // Also a table that failed part-way is left by its size: reading on from where it stopped would take the
+        // rest of its rows for the next header.
         stream.Reset();
         stream.Skip(byteSize);
     }
