@@ -96,9 +96,9 @@ void AddCarUnlockAdCount(int carId) {
 
 int GetCarBigBaoYangLastTime(int carId, int level, int totalTime) {
     const std::string startKey = key(key("bigbaoyangtime", carId), level);
-    const int start = Get(startKey, referenceSeconds());
-    Set(startKey, start);
-    return toInt(double(totalTime) - secondsSince(start));
+    // The garage asks every second; only a wait that has no start yet, or an unreadable one, is saved.
+    if (Get(startKey, 0) != Get(startKey, 1)) Set(startKey, referenceSeconds());
+    return toInt(double(totalTime) - secondsSince(Get(startKey, 0)));
 }
 
 int GetTryOutCarCount(int carId) {
