@@ -8,7 +8,13 @@ namespace ironlane {
 /// The two unseen wheels under a robot's feet.
 class RobotWheels final : public WheelSet {
 public:
-    explicit RobotWheels(CarBase& car) : WheelSet(car, {"robot_wheel_collider_l", "robot_wheel_collider_r"}, 8) {}
+    static constexpr float gripStiffness = 8;
+
+    explicit RobotWheels(CarBase& car)
+        : WheelSet(car, {"robot_wheel_collider_l", "robot_wheel_collider_r"}, gripStiffness) {
+        // Both feet grip like the left one.
+        if (!wheelColliderArray.empty()) takeGripFrom(*wheelColliderArray.front(), gripStiffness);
+    }
 
     void SyncWheelModel(float, bool) override {}
     void PlayTireTrace(bool) override {}

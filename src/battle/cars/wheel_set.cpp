@@ -23,9 +23,13 @@ WheelSet::WheelSet(CarBase& car, const std::vector<std::string>& names, float gr
         if (!wheel) continue;
         node->setLayer(GameUtils::LayerWheel);
         wheelColliderArray.emplace_back(wheel);
-        srcFrowardFrictionCurve = wheel->forwardFriction;
+        takeGripFrom(*wheel, gripStiffness);
     }
-    srcFrowardFrictionCurve.stiffness = gripStiffness;
+}
+
+void WheelSet::takeGripFrom(const WheelCollider& wheel, float stiffness) {
+    srcFrowardFrictionCurve = wheel.forwardFriction;
+    srcFrowardFrictionCurve.stiffness = stiffness;
 }
 
 std::span<const Ref<WheelCollider>> WheelSet::driveWheels() const {

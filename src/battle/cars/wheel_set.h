@@ -19,7 +19,7 @@ public:
     bool AllGround() const override;
 
 protected:
-    /// The wheels that the model has among those names, in that order. The first two drive.
+    /// The wheels that the model has among those names, in that order. The first two drive, with the grip of the last.
     WheelSet(CarBase& car, const std::vector<std::string>& names, float gripStiffness);
 
     std::span<const Ref<WheelCollider>> driveWheels() const;
@@ -28,6 +28,8 @@ protected:
     /// Restores the driven wheels' grip. Then a car that drives gets `motorShare` of its torque on each, up to its
     /// speed cap, and one that doesn't gets `standingBrake` of its brake torque.
     void applyEngine(float motorShare, float damping, float standingBrake);
+    /// The driven wheels' grip becomes that wheel's.
+    void takeGripFrom(const WheelCollider& wheel, float stiffness);
 
     CarBase& car;
     std::vector<Ref<WheelCollider>> wheelColliderArray;
