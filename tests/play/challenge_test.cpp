@@ -139,6 +139,22 @@ TEST_F(Challenge, ThePauseWindowStartsTheStageAfreshAndKeepsTheGroup) {
     expectTheMainRoadWorks();
 }
 
+TEST_F(Challenge, AStageWhosePrizeIsNoKnownItemPaysNothingAndLeadsOn) {
+    bootVeteran();
+    constexpr int unknownItem = 999;
+    const auto& stage = Archive::GetOneLifePassStage(0);
+    setColumns(*configs().RewardItemSet.GetItem(stage.rewardIds()[0]), {{"itemId", unknownItem}});
+    openInfo();
+    play();
+    ASSERT_EQ(run("autoplay 90")["top"], "OneLifePassEndWindow");
+    until("OneLifePassEndWindow");
+    itemsGained();
+    tap(stage.isDouble() ? "OneLifePassEndWindow/end1Btn" : "OneLifePassEndWindow/endBtn");
+    until("OneLifePassWindow");
+    EXPECT_TRUE(itemsGained().empty());
+    EXPECT_EQ(cleared(), 1);
+}
+
 TEST_F(Challenge, ThreeRevivesLendACarAndThereIsNoFourth) {
     bootVeteran();
     openInfo();

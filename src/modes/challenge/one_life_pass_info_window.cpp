@@ -52,7 +52,10 @@ void OneLifePassInfoWindow::showStage(int stage, ui::Panel& cell) const {
     cell.controller("get")->setPage(stage < Archive::GetOneLifePassCmpLevelCount() ? "have" : "future");
     const RewardRows rows = rewardRows(Archive::GetOneLifePassStage(stage).rewardIds());
     if (stage < challengeStageCount - 1) {
-        setItemIcons(cell, *configs().itemSet.GetItem(rows[0]->itemId()));
+        // A prize of an item that the tables lack leaves the cell as the layout has it.
+        const itemItem* prize = rows.empty() ? nullptr : configs().itemSet.GetItem(rows[0]->itemId());
+        if (!prize) return;
+        setItemIcons(cell, *prize);
         return cell.child("countTxt")->setText(std::to_string(drawReward(*rows[0]).count));
     }
     ui::List& prizes = *cell.child<ui::List>("itemList");
