@@ -13,6 +13,7 @@
 namespace ironlane {
 namespace {
 
+constexpr int claimText = 1918;
 constexpr int finishText = 1919;
 constexpr const char* rewardReason = "challenge_double";
 
@@ -20,21 +21,36 @@ constexpr const char* rewardReason = "challenge_double";
 
 void OneLifePassEndWindow::OnInit() {
     BoundWindow::OnInit();
-    for (ui::Button* button : {uis.endBtn, uis.end1Btn})
-        button->onClick.set({this, [this, button] { getReward(button, 1); }});
+    uis.endBtn->onClick.set({this, &OneLifePassEndWindow::onEnd});
+    uis.end1Btn->onClick.set({this, &OneLifePassEndWindow::onEnd1});
     uis.adGetBtn->onClick.set({this, &OneLifePassEndWindow::onDoubleGet});
-    uis.haveAdCtr->setPage(OneLifePassScene::currentStage().isDouble() ? "yes" : "no");
+    challengeCfg = &OneLifePassScene::currentStage();
+    uis.haveAdCtr->setPage(challengeCfg->isDouble() ? "yes" : "no");
 }
 
 void OneLifePassEndWindow::OnShown() {
-    reward = UIManagerExtension::drawReward(*Archive::GetOneLifeCurLevelRewardCfg());
-    UIManagerExtension::SetItemInfo(*uis.item.root, reward.itemId, reward.count);
-    if (Archive::GetOneLifePassCmpLevelCount() >= challengeStageCount - 1) uis.endBtn->setTextId(finishText);
+    if (const RewardItemItem* rewardCfg = Archive::GetOneLifeCurLevelRewardCfg()) {
+        const RewardItem drawn = UIManagerExtension::drawReward(*rewardCfg);
+        rewardItemCfg = configs().itemSet.GetItem(drawn.itemId);
+        rewardCount = drawn.count;
+    }
+    if (rewardItemCfg) UIManagerExtension::SetItemInfo(*uis.item.root, *rewardItemCfg, rewardCount);
+    const bool isFinalStage = Archive::GetOneLifePassCmpLevelCount() >= challengeStageCount - 1;
+    uis.endBtn->setTextId(isFinalStage ? finishText : claimText);
 }
 
 void OneLifePassEndWindow::OnClose() {
-    if (!std::exchange(isPaid, true)) UIManagerExtension::grantReward(reward, rewardReason);
+    if (!std::exchange(isPaid, true) && rewardItemCfg)
+        UIManagerExtension::grantReward({rewardItemCfg->id(), rewardCount}, rewardReason);
     RemoteConfig::Singleton().CheckInterstitial(AdSceneId::interOneLifePassSuccess);
+}
+
+void OneLifePassEndWindow::onEnd() {
+    getReward(uis.endBtn, 1);
+}
+
+void OneLifePassEndWindow::onEnd1() {
+    getReward(uis.end1Btn, 1);
 }
 
 void OneLifePassEndWindow::onDoubleGet() {
@@ -43,7 +59,7 @@ void OneLifePassEndWindow::onDoubleGet() {
 
 void OneLifePassEndWindow::getReward(const ui::Widget* from, int mult) {
     if (std::exchange(isPaid, true)) return;
-    UIManagerExtension::ShowRewards(reward.itemId, mult * reward.count, from, rewardReason);
+    if (rewardItemCfg) UIManagerExtension::ShowRewards(rewardItemCfg->id(), mult * rewardCount, from, rewardReason);
     Back();
 }
 
