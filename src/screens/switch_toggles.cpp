@@ -6,13 +6,16 @@
 namespace ironlane::SwitchToggles {
 namespace {
 
+void showOne(ui::Button& button, bool isOn) {
+    button.controller("toggle")->setPage(isOn ? "on" : "off");
+}
+
 void bindOne(ui::Button& button, bool (*isOn)(), void (*toggle)()) {
-    const auto refresh = [&button, isOn] { button.controller("toggle")->setPage(isOn() ? "on" : "off"); };
-    button.onClick.set({&button, [=] {
+    button.onClick.set({&button, [&button, isOn, toggle] {
                             toggle();
-                            refresh();
+                            showOne(button, isOn());
                         }});
-    refresh();
+    showOne(button, isOn());
 }
 
 }  // namespace
@@ -27,6 +30,12 @@ void toggleMusic() {
 
 void toggleVibration() {
     ResHelper::setVibrationFlag(!ResHelper::VibrationFlag());
+}
+
+void show(ui::Button& sound, ui::Button& music, ui::Button& vibration) {
+    showOne(sound, ResHelper::SoundFlag());
+    showOne(music, ResHelper::MusicFlag());
+    showOne(vibration, ResHelper::VibrationFlag());
 }
 
 void bind(ui::Button& sound, ui::Button& music, ui::Button& vibration) {

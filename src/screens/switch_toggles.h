@@ -8,7 +8,9 @@ void toggleSound();
 void toggleMusic();
 void toggleVibration();
 
-/// Has each `Toggle` button show its switch, and turn it over when it is tapped.
+/// Has each `Toggle` button show whether its switch is on.
+void show(ui::Button& sound, ui::Button& music, ui::Button& vibration);
+/// The same, and has each turn its switch over when it is tapped.
 void bind(ui::Button& sound, ui::Button& music, ui::Button& vibration);
 
 }  // namespace ironlane::SwitchToggles

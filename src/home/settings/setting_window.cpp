@@ -15,6 +15,9 @@ constexpr int versionText = 302;
 
 void SettingWindow::OnInit() {
     DismissibleWindow::OnInit();
+    uis.musicToggleBtn->onClick.set({this, &SettingWindow::toggleMusic});
+    uis.vibrationToggleBtn->onClick.set({this, &SettingWindow::toggleVibration});
+    uis.soundToggleBtn->onClick.set({this, &SettingWindow::toggleSound});
     uis.jiankangBtn->onClick.set({this, &SettingWindow::jiankang});
     uis.jiankangBtn->setVisible(false);
     uis.ysBtn->setVisible(false);
@@ -25,8 +28,23 @@ void SettingWindow::OnClose() {
     AdSdkManager::HideNative();
 }
 
+void SettingWindow::toggleMusic() {
+    SwitchToggles::toggleMusic();
+    refresh();
+}
+
+void SettingWindow::toggleSound() {
+    SwitchToggles::toggleSound();
+    refresh();
+}
+
+void SettingWindow::toggleVibration() {
+    SwitchToggles::toggleVibration();
+    refresh();
+}
+
 void SettingWindow::refresh() {
-    SwitchToggles::bind(*uis.soundToggleBtn, *uis.musicToggleBtn, *uis.vibrationToggleBtn);
+    SwitchToggles::show(*uis.soundToggleBtn, *uis.musicToggleBtn, *uis.vibrationToggleBtn);
     uis.versionTxt->setText(TableExtension::GetLanguageTextFormat(versionText, device().version));
     uis.ABTTxt->setText("ABT:" + RemoteConfig::Singleton().config.abTestId);
 }

@@ -8,6 +8,9 @@ namespace ironlane {
 /// The switches for music, sound and vibration, the version and the player's test group.
 class SettingWindow final : public DismissibleWindow<WinResConfig::SettingWindow, MainSettingWindowCollect> {
 public:
+    void toggleMusic();
+    void toggleSound();
+    void toggleVibration();
     void refresh();
     /// Opens the privacy (yin si) menu. No button leads here.
     void yinsi();
