@@ -15,6 +15,9 @@ namespace {
 
 constexpr float progressTweenTime = 0.3f;  ///< Seconds.
 
+/// The overload that keeps the cells, as a handler of coin changes.
+constexpr void (CarComponentWindow::*refreshOnly)() = &CarComponentWindow::refresh;
+
 /// The analytics names of the weapon kinds, in the order of `WeaponType`: health, attack twice, top speed,
 /// acceleration.
 constexpr std::array partsType{"shengming", "gongji", "gongji", "maxsudu", "jiasu"};
@@ -42,20 +45,19 @@ std::string effectText(const WeaponUpgrade& upgrade) {
 }  // namespace
 
 void CarComponentWindow::OnShown() {
-    EventDispatcher::Singleton().AddListener(EventID::CoinChange, Action{this, &CarComponentWindow::refresh});
+    EventDispatcher::Singleton().AddListener(EventID::CoinChange, Action{this, refreshOnly});
     GameEvents::buttonClicked("module");
 }
 
 void CarComponentWindow::OnHide() {
-    EventDispatcher::Singleton().RemoveListener(EventID::CoinChange, Action{this, &CarComponentWindow::refresh});
+    EventDispatcher::Singleton().RemoveListener(EventID::CoinChange, Action{this, refreshOnly});
 }
 
 void CarComponentWindow::HandleMessage(int msgId, const std::any& para) {
     if (msgId != showCarMessage) return;
     const auto* car = unbox<const CarItem*>(para);
     curCarCfg = car ? *car : nullptr;
-    addCells();
-    refresh();
+    refresh(true);
 }
 
 void CarComponentWindow::addCells() {
@@ -70,6 +72,11 @@ void CarComponentWindow::addCells() {
     }
     ui::Widget& frame = *uis.root->child("frame");
     frame.setHeight(frame.height() - uis.itemList->height() + uis.itemList->contentSize().y);
+}
+
+void CarComponentWindow::refresh(bool reInit) {
+    if (reInit) addCells();
+    refresh();
 }
 
 void CarComponentWindow::refresh() {

@@ -17,9 +17,13 @@ public:
     void OnHide() override;
     void HandleMessage(int msgId, const std::any& para) override;
 
+    /// Shows each weapon as it stands now.
+    void refresh();
+    /// The same, after making the cells anew when `reInit`.
+    void refresh(bool reInit);
+
 private:
     void addCells();
-    void refresh();
     void showWeapon(const MainCarComUpgradeItemCollect& cell, const WeaponUpgrade& upgrade);
     void upgradeForCoins(const WeaponUpgrade& upgrade);
     void upgradeForAd(const WeaponUpgrade& upgrade);
