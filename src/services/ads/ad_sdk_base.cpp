@@ -35,6 +35,7 @@ void AdSdkBase::ShowRewardedVideoWithScene(std::string_view scene, Action succes
         Archive::AddTotalAdCount();
         Archive::AddTotalRewardAndInterstitialAdCount();
         adTimeAccumulate = 0;
+        // The tune that was playing comes back now, not only when the next one starts.
         ResHelper::SetBGMVolume(1);
         success();
     };

@@ -81,6 +81,7 @@ void MediationAdManager::ShowRewardedVideo(const std::string& placeId, const AdC
     onRewardClick = callbacks.click;
     onRewardInterrupt = callbacks.interrupt;
     onGetReward = callbacks.success;
+    // A failed show is not tried again: its caller has heard that it failed, and must not be paid after that.
     onRewardError = {this, ending(callbacks.fail)};
     onRewardClose = {this, ending(callbacks.close)};
     adMediation().rewarded.show(placeId);
