@@ -169,10 +169,6 @@ void Engine::loadScene(std::string name) {
     global<Loop>().nextScene = std::move(name);
 }
 
-const std::string& Engine::currentScene() {
-    return global<Loop>().currentScene;
-}
-
 void Engine::setFocus(bool focused) {
     setPresence(focused, isSuspended());
 }

@@ -38,7 +38,6 @@ void draw();
 void defineScene(std::string name, Action build);
 /// At the start of the next frame, destroys the objects that aren't kept across scenes and builds that scene.
 void loadScene(std::string name);
-const std::string& currentScene();
 
 /// Tells the components, as a phone would: losing focus also pauses, and regaining it resumes.
 void setFocus(bool hasFocus);

@@ -29,10 +29,6 @@ struct LayerTable {
 
 }  // namespace
 
-void Layers::define(std::string name, int number) {
-    global<LayerTable>().numbers[std::move(name)] = number;
-}
-
 int Layers::number(std::string_view name) {
     const auto& numbers = global<LayerTable>().numbers;
     const auto found = numbers.find(name);

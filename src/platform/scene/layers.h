@@ -17,7 +17,6 @@ constexpr LayerMask layerBit(int layer) {
 /// The layers, from the asset "layers.json": `{"names": {"Road": 8, ...}, "touching": [[8, 10], ...]}`.
 /// Layer 0 is "Default".
 namespace Layers {
-void define(std::string name, int number);
 /// -1 for an unknown name.
 int number(std::string_view name);
 /// The layers whose colliders collide with, and trigger, those of this one.
