@@ -15,6 +15,7 @@ public:
 
 private:
     void hideAfter(float seconds);
+    void fadeOut();
 };
 
 }  // namespace ironlane
