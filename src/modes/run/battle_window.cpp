@@ -6,10 +6,12 @@
 #include "framework/event_dispatcher.h"
 #include "framework/res_helper.h"
 #include "modes/run/pause_window.h"
+#include "platform/math/ease.h"
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/tween.h"
 #include "platform/ui/model_loader.h"
+#include "platform/ui/motion.h"
 #include "platform/ui/screen.h"
 #include "services/ads/ad_sdk_manager.h"
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr float energyBarTime = 0.3f;
 constexpr float flightSecondsPerUnit = 0.001f;
+constexpr float fadeFrom = 0.6f;    ///< Share of a damage number's life after which it fades.
+constexpr float agedShrink = 0.3f;  ///< Share of its size that a damage number loses over its life.
 
 LevelRuntime& level() {
     return *LevelRuntime::Singleton();
@@ -134,6 +138,17 @@ void BattleWindow::showDamage(const BattleMessage::Hit& hit) {
     number.controller("target")->setPage(actor->isHost ? "self" : "other");
     number.child("value")->setText(fmt::format("-{}", damage));
     Tweens::destroyAfter(number, lifetime);
+
+    const HurtNumbers::Look look = hurtNumbers.next(damage, actor->isHost);
+    number.controller("weight")->setPage(look.big ? "big" : "normal");
+    number.setScale(look.scale);
+    ui::Motion::start(number, lifetime, [moved = Ref<ui::Panel>(number), from = number.position(), look](float t) {
+        if (!moved) return;
+        moved->setPosition(from + look.travel * applyEase(Ease::OutCubic, t));
+        // Older numbers shrink and fade, so that the newest reads on top of them.
+        moved->setScale(look.scale * (1 - agedShrink * t));
+        moved->setAlpha(1 - inverseLerp(fadeFrom, 1, t));
+    }).setEase(Ease::Linear);
 }
 
 void BattleWindow::flyEnergy(Vector3 from) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/battle_messages.h"
+#include "modes/run/hurt_numbers.h"
 #include "screens/bindings/main_battle_window_collect.h"
 #include "screens/bound_window.h"
 
@@ -26,6 +27,8 @@ private:
     /// A new item of the package, centred where that point of the world is drawn.
     ui::Panel& addAt(std::string_view item, Vector3 point);
     std::array<std::pair<int, Action>, 4> refreshers();
+
+    HurtNumbers hurtNumbers;
 };
 
 }  // namespace ironlane
