@@ -59,6 +59,7 @@ int tierToShow() {
 void showClaimState(const rankItem& tier, const MainSmallSegmentItemCollect& tierUis) {
     const bool canGet = isWaiting(tier.id());
     tierUis.root->controller("waiting")->setFlag(canGet && !tier.rewardIds().empty());
+    tierUis.root->controller("done")->setFlag(Archive::DuanWeiLevelGetRewardState(tier.id()));
     for (int index = 0; index < tierUis.rewardList->itemCount(); ++index) {
         ui::Panel& cell = *tierUis.rewardList->cell(index);
         cell.controller("canGet")->setFlag(canGet);
