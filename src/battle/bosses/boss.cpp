@@ -2,11 +2,13 @@
 
 #include "battle/cars/car_player.h"
 #include "battle/cars/car_props.h"
+#include "battle/cars/car_props_hp_bar.h"
 #include "battle/level/level_runtime.h"
 #include "data/config/configs_manager.h"
 #include "framework/game_utils.h"
 #include "framework/res_helper.h"
 #include "platform/anim/animator.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/tween.h"
 
@@ -18,6 +20,7 @@ constexpr float graceTime = 2.5f;  ///< Seconds of driving before the first atta
 constexpr float fadeTime = 0.1f;
 /// Share of the gap to the player's lane that it closes for each metre that it runs.
 constexpr float driftPerMetre = 0.04f;
+constexpr float barClearance = 0.8f;  ///< Metres between the top of a boss and the middle of its health bar.
 
 std::vector<Ref<SceneObject>> nodesNamed(SceneObject& model, const StringList& names) {
     std::vector<Ref<SceneObject>> nodes;
@@ -27,6 +30,14 @@ std::vector<Ref<SceneObject>> nodesNamed(SceneObject& model, const StringList& n
         nodes.emplace_back(node ? node : &model);
     }
     return nodes;
+}
+
+/// The height of the highest mesh of a model, crowns and banners included.
+float modelTop(SceneObject& model) {
+    float top = model.position().y;
+    for (const MeshRenderer* renderer : model.componentsInChildren<MeshRenderer>())
+        top = std::max(top, renderer->worldBounds().max.y);
+    return top;
 }
 
 }  // namespace
@@ -45,8 +56,11 @@ void Boss::Init(const bossItem& row) {
     setHp(maxHP());
     animator = object().component<Animator>();
     if (!animator) animator = object().addComponent<Animator>();
+    const float top = modelTop(object());
     if (SceneObject* bar = ResHelper::Instantiate(hpBarPath, &object())) {
         bar->setLocalScale(bar->localScale() * Vector3(4, 2, 1));
+        if (auto* props = bar->component<CarPropsHpBar>())
+            props->bossLift = std::max(props->bossLift, top - bulletHitPoint().position().y + barClearance);
         hpBar = bar;
     }
     particleFollowNode = SceneObject::create("_particleFollowNode_", LevelRuntime::root());

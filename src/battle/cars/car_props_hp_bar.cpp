@@ -46,7 +46,7 @@ void CarPropsHpBar::onUpdate() {
     if (!car) return;
     const bool onBoss = !dynamic_cast<const CarBase*>(car.get());
     const SceneObject& anchor = onBoss ? car->bulletHitPoint() : car->object();
-    object().setPosition(anchor.position() + Axis::up * (onBoss ? 5 : car->isRobot ? 3.5f : 2.5f));
+    object().setPosition(anchor.position() + Axis::up * (onBoss ? bossLift : car->isRobot ? 3.5f : 2.5f));
     object().setForward(Axis::back);
 }
 

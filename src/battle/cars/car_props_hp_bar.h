@@ -9,6 +9,9 @@ class CarPropsHpBar final : public CarProps {
 public:
     Ref<SceneObject> bar;  ///< Its x scale shows the health; its first child has the coloured mesh.
     bool alwaysShow = false;
+    /// Metres from a boss's hit point up to the bar, so that it clears the boss's top; a car's bar sits at a set
+    /// height.
+    float bossLift = 5;
 
     void loadFields(const Fields& fields) override;
     void onUpdate() override;
