@@ -187,6 +187,8 @@ TEST_F(Building, FaultsNameTheirLine) {
         {"{controllers: {state: [on]}, children: {a: {show: state=of}}}", "no page \"of\""},
         {"{transitions: {go: {a.dx: {0: 0}}}}", "no child \"a\""},
         {"{bind: [okBtn]}", "no child \"okBtn\""},
+        // Only the reward cells and the race's rank and mileage call their "title" `titleTxt`.
+        {"{bind: [titleTxt], children: {title: {text: a}}}", "no child \"titleTxt\""},
         {"{bind: [okBtn], children: {okBtn: {text: OK}}}", "must be a Button"},
         {"{bind: [stateCtr]}", "no controller \"state\""},
         {"{bind: [tips], children: {tips: {}}}", "has a \"bind\""},
@@ -199,8 +201,8 @@ TEST_F(Building, FaultsNameTheirLine) {
 
 TEST_F(Building, ABindingHeaderLastsAsLongAsItsDeclaration) {
     const std::string header = dataDir + "/generated/screens/bindings/test_host_hp_collect.h";
-    ASSERT_EQ(bake("components: {HostHP: {bind: [titleTxt], children: {title: {text: a}}}}"), "");
-    EXPECT_THAT(Files::read(header).value_or(""), HasSubstr("titleTxt(view.child<ui::Label>(\"title\"))"));
+    ASSERT_EQ(bake("components: {HostHP: {bind: [titleTxt], children: {titleTxt: {text: a}}}}"), "");
+    EXPECT_THAT(Files::read(header).value_or(""), HasSubstr("titleTxt(view.child<ui::Label>(\"titleTxt\"))"));
     ASSERT_EQ(bake("components: {HostHP: {}}"), "");
     EXPECT_FALSE(Files::exists(header));
 }

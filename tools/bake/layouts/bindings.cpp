@@ -82,6 +82,13 @@ Field childField(const Element& child, const std::string& fieldName, const Value
             "screens/bindings/" + bindingFileName(*child.component)};
 }
 
+/// The components whose `titleTxt` is their child "title"; every other layout names its `titleTxt` itself.
+bool titleIsTitleTxt(const Library::Definition& component) {
+    static const std::set<std::string> titled{"CommonReward",  "CommonReward2", "CommonReward3", "CommonReward4",
+                                              "CommonReward5", "MileageCom",    "RankCom"};
+    return component.package == "Main" && titled.contains(component.name);
+}
+
 Field fieldOf(const Element& component, const Value& written) {
     const std::string name = written.text();
     if (name.ends_with("Ctr")) {
@@ -92,7 +99,7 @@ Field fieldOf(const Element& component, const Value& written) {
     if (component.transitions.contains(name))
         return {"Ref<ui::Transition>", fmt::format("view.transition(\"{}\")", name)};
     const Element* child = component.find(name);
-    if (!child && name == "titleTxt") child = component.find("title");
+    if (name == "titleTxt" && titleIsTitleTxt(*component.component)) child = component.find("title");
     if (!child) written.fail(component.name + " has no child \"" + name + '"');
     return childField(*child, name, written);
 }
