@@ -10,7 +10,10 @@ namespace ironlane {
 template <class T>
 class SingletonBase : public Object {
 public:
-    static T& Singleton() { return global<T>(); }
+    static T& Singleton() { return global(mSingleton); }
+
+private:
+    static inline T* mSingleton = nullptr;  ///< Null until first use, and again once the game has ended.
 };
 
 /// Base of a component of which only one may be alive.

@@ -19,10 +19,12 @@ public:
     /// What the registry knows of a window class.
     struct WindowInfo {
         BaseWindow& (*type)() = nullptr;  ///< Makes a new instance.
+        bool isLua = false;               ///< Always false: every window is a class of the game.
         std::string scptName;             ///< The class name.
         Ref<BaseWindow> ins;              ///< The live instance.
         bool isCloseOnCloseAll = false;
         UILayer layer = UILayer::Bottom;      ///< Where it was last opened.
+        bool isHideAllHud = false;            ///< Cleared by `Open`; nothing sets it.
         bool ingoreSceneOprWhenOpen = false;  ///< While it shows, `CanOprScene` is false.
         bool invalidTopJudge = false;         ///< Never counts as the top window.
         bool invalidTopJudge2 = false;        ///< The window that it uncovers is not told.
@@ -32,6 +34,7 @@ public:
     std::string curLanguage = "english";        ///< A column name of the language table.
     bool ingoreFrameSystemBack = false;         ///< Swallows the next key.
     int ProcessNewWinEventDelayFrameCount = 1;  ///< Calls of `Update` from a window event to `TopWindowUpdate`.
+    static constexpr char pathSegChar = '/';    ///< Between the segments of a UI object path.
 
     /// Acts once. `registerWindows` fills the registry.
     void Init(const Action& registerWindows = {});

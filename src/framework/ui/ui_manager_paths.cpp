@@ -16,7 +16,7 @@ bool isIndex(std::string_view digits) {
 }  // namespace
 
 ui::Widget* UIManager::GetUIObjectByPath(std::string_view path) const {
-    const auto segments = ui::splitPath(path);
+    const auto segments = ui::splitPath(path, pathSegChar);
     ui::Widget* current = segments.empty() ? nullptr : GetWindow(segments[0]);
     for (auto segment = segments.begin(); current && segment != segments.end(); ++segment) {
         ui::Widget* next = ui::stepInto(*current, *segment);
@@ -42,7 +42,7 @@ std::string UIManager::GetWindowNameByChild(const ui::Widget& obj) const {
 }
 
 ui::Widget* UIManager::GetWindowChildByPath(std::string_view path) const {
-    const auto segments = ui::splitPath(path);
+    const auto segments = ui::splitPath(path, pathSegChar);
     const BaseWindow* window = segments.empty() ? nullptr : GetWindow(segments[0]);
     if (!window) Log::error("win is null");
     // The content, not the first child: in a dimmed dialog that is the mask.

@@ -51,6 +51,7 @@ BaseWindow* UIManager::Open(std::string_view name, UILayer layer, bool isCloseOn
     }
     info->isCloseOnCloseAll = isCloseOnCloseAll;
     info->layer = layer;
+    info->isHideAllHud = false;
 
     if (BaseWindow* window = GetWindow(name)) {
         const bool wasTop = GetTopWindow() == name;

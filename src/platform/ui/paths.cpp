@@ -8,10 +8,10 @@
 
 namespace ironlane::ui {
 
-std::vector<std::string> splitPath(std::string_view path) {
+std::vector<std::string> splitPath(std::string_view path, char separator) {
     std::vector<std::string> segments;
     while (!path.empty()) {
-        const std::string_view segment = path.substr(0, path.find('/'));
+        const std::string_view segment = path.substr(0, path.find(separator));
         if (!segment.empty()) segments.emplace_back(segment);
         path.remove_prefix(std::min(path.size(), segment.size() + 1));
     }

@@ -7,7 +7,7 @@
 namespace ironlane::ui {
 
 /// The non-empty parts of "CarsPage/carList/@2".
-std::vector<std::string> splitPath(std::string_view path);
+std::vector<std::string> splitPath(std::string_view path, char separator = '/');
 /// One step down: a child's name, or "@" and its index. In a loader it looks into the component shown.
 Widget* stepInto(Widget& from, std::string_view segment);
 /// Null when a step fails.
