@@ -56,6 +56,7 @@ void Boss::Init(const bossItem& row) {
     setHp(maxHP());
     animator = object().component<Animator>();
     if (!animator) animator = object().addComponent<Animator>();
+    aniTurnValueId = Animator::parameterId("TurnValue");
     const float top = modelTop(object());
     if (SceneObject* bar = ResHelper::Instantiate(hpBarPath, &object())) {
         bar->setLocalScale(bar->localScale() * Vector3(4, 2, 1));
@@ -82,7 +83,7 @@ void Boss::followPlayer(const CarBase& car) {
     // Even at top speed and in the longest frame this closes less than the whole gap, so it never overshoots.
     velocity.x = driftPerMetre * velocity.z * (followTargetX - position.x);
     object().setPosition(position + velocity * Time::delta());
-    animator->setFloat("TurnValue", clamp(velocity.x * 0.1f, -1, 1));
+    animator->setFloat(aniTurnValueId, clamp(velocity.x * 0.1f, -1, 1));
     if (car.drive) startAddTime += Time::delta();
     canUseSkill = startAddTime > graceTime;
 }

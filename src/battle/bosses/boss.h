@@ -65,6 +65,7 @@ private:
     bool canUseSkill = false;
     Vector3 sweepAim;  ///< Zero until the attack's first sweeping shot.
     Ref<Animator> animator;
+    int aniTurnValueId = 0;               ///< Of the animator's parameter "TurnValue".
     Ref<SceneObject> particleFollowNode;  ///< Keeps level with the boss; its bullets' particles move with it.
     Ref<SceneObject> hpBar;               ///< Put away at its death, so that no empty bar hangs over the wreck.
     std::vector<Ref<SceneObject>> attack1FireNode;

@@ -50,6 +50,13 @@ public:
     Ref<Animator> robotAnimator;
     Ref<AnimatorIKHolder> robotIkHolder;
 
+    // Ids of the robot animator's parameters "SpeedValue", "TurnValue", "Run", "Mirror" and "JumpState".
+    int robotAniSpeedValueId = 0;
+    int robotAniTurnValueId = 0;
+    int robotAniIsRunId = 0;
+    int robotMirrorId = 0;
+    int robotJumpStateId = 0;
+
     std::map<int, std::vector<Ref<Weapon>>> carWeapons;  ///< By weapon id, one for each mount.
     std::map<int, Ref<Weapon>> robotWeapons;             ///< By weapon id.
 
@@ -106,6 +113,8 @@ public:
     void TransformToCar(bool adjustTrans);
     virtual void MirrorRobotAllWeapon(bool right);
 
+    /// The properties `robotAniSpeedValue`, `robotAniTurnValue`, `robotAniIsRunValue` and `robotMirrorValue` are the
+    /// robot animator's parameters. Without an animator, writes are skipped and reads give 0 and false.
     float robotAniSpeedValue() const;
     void setRobotAniSpeedValue(float value);
     void setRobotAniTurnValue(float value);

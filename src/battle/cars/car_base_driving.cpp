@@ -124,7 +124,7 @@ void CarBase::animateRobot(float height) {
     setRobotAniSpeedValue(lerp(robotAniSpeedValue(), pace, (isAccelerating ? 6 : 10) * Time::delta()));
     setRobotAniIsRunValue(drive || velocity.z > 0.1f);
     const JumpState jump = height > 1 && velocity.y > 0 ? Rising : height > 2.5f ? Falling : OnGround;
-    if (robotAnimator) robotAnimator->setInt("JumpState", jump);
+    if (robotAnimator) robotAnimator->setInt(robotJumpStateId, jump);
 }
 
 void CarBase::setState(CarState value) {

@@ -124,27 +124,27 @@ void CarBase::MirrorRobotAllWeapon(bool right) {
 }
 
 float CarBase::robotAniSpeedValue() const {
-    return robotAnimator ? robotAnimator->getFloat("SpeedValue") : 0;
+    return robotAnimator ? robotAnimator->getFloat(robotAniSpeedValueId) : 0;
 }
 
 void CarBase::setRobotAniSpeedValue(float value) {
-    if (robotAnimator) robotAnimator->setFloat("SpeedValue", value);
+    if (robotAnimator) robotAnimator->setFloat(robotAniSpeedValueId, value);
 }
 
 void CarBase::setRobotAniTurnValue(float value) {
-    if (robotAnimator) robotAnimator->setFloat("TurnValue", value);
+    if (robotAnimator) robotAnimator->setFloat(robotAniTurnValueId, value);
 }
 
 void CarBase::setRobotAniIsRunValue(bool value) {
-    if (robotAnimator) robotAnimator->setBool("Run", value);
+    if (robotAnimator) robotAnimator->setBool(robotAniIsRunId, value);
 }
 
 bool CarBase::robotMirrorValue() const {
-    return robotAnimator && robotAnimator->getBool("Mirror");
+    return robotAnimator && robotAnimator->getBool(robotMirrorId);
 }
 
 void CarBase::setRobotMirrorValue(bool value) {
-    if (robotAnimator) robotAnimator->setBool("Mirror", value);
+    if (robotAnimator) robotAnimator->setBool(robotMirrorId, value);
 }
 
 }  // namespace ironlane

@@ -107,6 +107,11 @@ void CarBase::buildRobot() {
     robotWheels = std::make_unique<RobotWheels>(*this);
     robotWheels->SetActive(false);
     robotAnimator = robotTruck->component<Animator>();
+    robotAniSpeedValueId = Animator::parameterId("SpeedValue");
+    robotAniTurnValueId = Animator::parameterId("TurnValue");
+    robotAniIsRunId = Animator::parameterId("Run");
+    robotMirrorId = Animator::parameterId("Mirror");
+    robotJumpStateId = Animator::parameterId("JumpState");
 
     setRobotLimp(false);
     if (robotAnimator && isHost) {

@@ -20,10 +20,12 @@ void Animator::loadFields(const Fields& fields) {
     fields.read("start", startState);
     if (!startState.empty() && !hasState(startState)) fields.reject("start");
     if (const Json* values = fields.raw("parameters")) {
-        for (const auto& [name, value] : values->items()) fields.convert(value, defaults[name]);
+        for (const auto& [name, value] : values->items()) fields.convert(value, defaults[parameterId(name)]);
     }
     parameters = defaults;
-    fields.read("lean", leanParameter);
+    std::string lean;
+    fields.read("lean", lean);
+    leanParameter = parameterId(lean);
     fields.read("body", body.node);
     fields.read("head", head.node);
     fields.read("leftHand", hands[0].node);
@@ -41,8 +43,8 @@ void Animator::onDisable() {
     shown.clear();
 }
 
-float Animator::getFloat(std::string_view name) const {
-    const auto found = parameters.find(name);
+float Animator::getFloat(int id) const {
+    const auto found = parameters.find(id);
     return found == parameters.end() ? 0 : found->second;
 }
 
@@ -79,8 +81,9 @@ float Animator::lengthOf(const Playback& playback) const {
 
 void Animator::moveOn(Playback& playback, float seconds) const {
     if (!playback.state) return;
-    playback.progress +=
-        seconds * (playback.state->speed.empty() ? 1 : getFloat(playback.state->speed)) / lengthOf(playback);
+    playback.progress += seconds *
+                         (playback.state->speed == AnimatorGraph::noParameter ? 1 : getFloat(playback.state->speed)) /
+                         lengthOf(playback);
     if (!playback.state->clips[0].second->loop) playback.progress = clamp01(playback.progress);
 }
 

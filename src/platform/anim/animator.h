@@ -20,12 +20,20 @@ public:
     /// Seconds of the running state; an overlay doesn't count.
     float currentStateLength() const { return lengthOf(current); }
 
+    /// What the calls below take in place of a parameter's name.
+    static int parameterId(std::string_view name) { return AnimatorGraph::parameterId(name); }
+
     /// A parameter that was never set is 0.
-    float getFloat(std::string_view name) const;
-    bool getBool(std::string_view name) const { return getFloat(name) != 0; }
-    void setFloat(std::string_view name, float value) { parameters[std::string(name)] = value; }
-    void setInt(std::string_view name, int value) { setFloat(name, static_cast<float>(value)); }
-    void setBool(std::string_view name, bool value) { setFloat(name, value); }
+    float getFloat(int id) const;
+    bool getBool(int id) const { return getFloat(id) != 0; }
+    void setFloat(int id, float value) { parameters[id] = value; }
+    void setInt(int id, int value) { setFloat(id, static_cast<float>(value)); }
+    void setBool(int id, bool value) { setFloat(id, value); }
+    float getFloat(std::string_view name) const { return getFloat(parameterId(name)); }
+    bool getBool(std::string_view name) const { return getBool(parameterId(name)); }
+    void setFloat(std::string_view name, float value) { setFloat(parameterId(name), value); }
+    void setInt(std::string_view name, int value) { setInt(parameterId(name), value); }
+    void setBool(std::string_view name, bool value) { setBool(parameterId(name), value); }
 
     // Goals for this frame, set during `onAnimatorIk`. Limbs ease toward them, and back when they are no longer set.
     void setLookGoal(Vector3 point, float weight, float bodyWeight, float headWeight);
@@ -65,7 +73,7 @@ private:
     std::string startState;
     AnimatorGraph::Parameters defaults;
     AnimatorGraph::Parameters parameters;
-    std::string leanParameter;  ///< Adds the clip "lean", mirrored when it is negative.
+    int leanParameter = AnimatorGraph::noParameter;  ///< Adds the clip "lean", mirrored when it is negative.
 
     Playback current;
     Playback overlay;

@@ -22,16 +22,16 @@ AnimatorGraph::Transition readTransition(const Json& source) {
     transition.fade = source.value("fade", transition.fade);
     const Json conditions = source.value("when", Json::object());
     for (const auto& [name, value] : conditions.items())
-        transition.when[name] = value.is_boolean() ? value.get<bool>() : value.get<float>();
+        transition.when[AnimatorGraph::parameterId(name)] = value.is_boolean() ? value.get<bool>() : value.get<float>();
     return transition;
 }
 
 AnimatorGraph::State readState(const std::string& name, const Json& source, const ClipSet& clips) {
-    AnimatorGraph::State state{{},
-                               source.value("blend", ""),
-                               source.value("speed", ""),
-                               source.value("mirror", ""),
-                               source.value("overlay", false)};
+    const auto parameter = [&source](const char* key) {
+        return AnimatorGraph::parameterId(source.value(key, std::string()));
+    };
+    AnimatorGraph::State state{
+        {}, parameter("blend"), parameter("speed"), parameter("mirror"), source.value("overlay", false)};
     for (const Json& entry : source.value("clips", Json::array()))
         state.clips.emplace_back(entry.at(0), clipNamed(clips, entry.at(1)));
     if (state.clips.empty()) state.clips.emplace_back(0, clipNamed(clips, source.value("clip", name)));
@@ -40,6 +40,14 @@ AnimatorGraph::State readState(const std::string& name, const Json& source, cons
 }
 
 }  // namespace
+
+int AnimatorGraph::parameterId(std::string_view name) {
+    if (name.empty()) return noParameter;
+    // FNV-1a.
+    std::uint32_t hash = 2166136261u;
+    for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619u;
+    return hash == noParameter ? 1 : static_cast<int>(hash);
+}
 
 std::shared_ptr<const AnimatorGraph> AnimatorGraph::load(const Fields& fields, const ClipSet& clips) {
     const Json* source = fields.raw("states");

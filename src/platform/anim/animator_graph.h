@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
 #include "platform/anim/clip.h"
@@ -8,7 +9,12 @@ namespace ironlane {
 
 /// An animator's states and the ways between them, shared by all instances of a template.
 struct AnimatorGraph {
-    using Parameters = std::map<std::string, float, std::less<>>;
+    /// By the ids of their names.
+    using Parameters = std::map<int, float>;
+
+    static constexpr int noParameter = 0;  ///< The id of the empty name, and of no other.
+    /// Parameters are known by these numbers, so that setting one each frame costs no text.
+    static int parameterId(std::string_view name);
 
     struct Transition {
         std::string to;
@@ -20,10 +26,10 @@ struct AnimatorGraph {
     struct State {
         /// More than one are blended, each ruling where the parameter `blend` has its value.
         std::vector<std::pair<float, const Clip*>> clips;
-        std::string blend;
-        std::string speed;     ///< A parameter that scales its time.
-        std::string mirror;    ///< A parameter that swaps its left and right.
-        bool overlay = false;  ///< Plays once over the running state, on the nodes that it keys.
+        int blend = noParameter;
+        int speed = noParameter;   ///< A parameter that scales its time.
+        int mirror = noParameter;  ///< A parameter that swaps its left and right.
+        bool overlay = false;      ///< Plays once over the running state, on the nodes that it keys.
         std::vector<Transition> next;
     };
 
