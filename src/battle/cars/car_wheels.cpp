@@ -33,14 +33,13 @@ std::vector<std::string> collidersFromTheRear() {
 
 CarWheels::CarWheels(CarBase& car)
     : WheelSet(car, collidersFromTheRear(), 6), wheelModelZOffset(car.carTruck->localPosition().z) {
-    for (int index = 0; index < maxWheelCount; ++index) {
-        Slot& slot = slots[index];
-        if (const SceneObject* node = car.object().findDeep(nodeName(index, "collider")))
-            slot.collider = node->component<WheelCollider>();
-        slot.model = car.object().findDeep(nodeName(index, "model"));
-        if (slot.model) slot.model->setParent(car.carTruck);
+    for (int slot = 0; slot < maxWheelCount; ++slot) {
+        if (const SceneObject* node = car.object().findDeep(nodeName(slot, "collider")))
+            slotColliders[slot] = node->component<WheelCollider>();
+        wheelModelTransArray[slot] = car.object().findDeep(nodeName(slot, "model"));
+        if (wheelModelTransArray[slot]) wheelModelTransArray[slot]->setParent(car.carTruck);
     }
-    for (WheelCollider* wheel : std::span(wheelColliderArray).subspan(driveWheels().size())) {
+    for (WheelCollider* wheel : std::span(wheelColliderArray).subspan(driveColliderArray.size())) {
         wheel->motorTorque = wheel->brakeTorque = 0;
         wheel->damping = 0.0001f;
     }
@@ -50,9 +49,10 @@ void CarWheels::AdjustRPM() {
     applyEngine(driveAverageFactor, 1, 0.5f);
     if (car.drive) return;
     // A waiting car shivers.
-    for (const Slot& front : std::span(slots).first(frontSlots)) {
-        if (!front.collider || Random::range(-10, 10) <= 8 || !front.isGrounded()) continue;
-        car.rigbody->changeVelocityAt(Axis::up * Random::range(0.0f, 0.1f), front.collider->object().position());
+    for (int slot = 0; slot < frontSlots; ++slot) {
+        const WheelCollider* front = slotColliders[slot];
+        if (!front || Random::range(-10, 10) <= 8 || !front->isGrounded()) continue;
+        car.rigbody->changeVelocityAt(Axis::up * Random::range(0.0f, 0.1f), front->object().position());
     }
 }
 
@@ -63,11 +63,11 @@ void CarWheels::Brake() {
 void CarWheels::SetActive(bool active) {
     WheelSet::SetActive(active);
     // Otherwise the next skid would be joined to this one, across all the road that the robot ran.
-    std::ranges::for_each(slots, endTrace);
+    for (int slot = 0; slot < maxWheelCount; ++slot) endTrace(slot);
 }
 
 bool CarWheels::IsFrontGrounded(bool needAll) const {
-    const auto grounded = std::ranges::count_if(std::span(slots).first(frontSlots), &Slot::isGrounded);
+    const int grounded = isGrounded(0) + isGrounded(1);
     return needAll ? grounded == frontSlots : grounded > 0;
 }
 
@@ -81,56 +81,61 @@ void CarWheels::SyncWheelModel(float deltaTime, bool frontZ) {
     wheelOffsetAngle = lerpAngle(wheelOffsetAngle, steering, 5 * deltaTime);
     // The models lean with the body, so they are shifted back onto the road.
     const float tilt = (car.carTruck->localRotation() * Axis::up).x;
-    for (int index = 0; index < maxWheelCount; ++index) {
-        const Slot& slot = slots[index];
-        if (!slot.isWhole()) continue;
-        const float shift = !slot.isGrounded() ? 0 : index % 2 ? tilt : -tilt;
-        const Vector3 hub = car.object().pointToLocal(slot.collider->hubPosition());
-        slot.model->setLocalPosition(hub + Vector3(0, shift, -wheelModelZOffset));
-        slot.model->setLocalEulerAngles({slot.collider->rollAngle(), index < frontSlots ? wheelOffsetAngle : 0, 0});
+    for (int slot = 0; slot < maxWheelCount; ++slot) {
+        if (!isWhole(slot)) continue;
+        const WheelCollider& collider = *slotColliders[slot];
+        SceneObject& model = *wheelModelTransArray[slot];
+        const float shift = !collider.isGrounded() ? 0 : slot % 2 ? tilt : -tilt;
+        const Vector3 hub = car.object().pointToLocal(collider.hubPosition());
+        model.setLocalPosition(hub + Vector3(0, shift, -wheelModelZOffset));
+        model.setLocalEulerAngles({collider.rollAngle(), slot < frontSlots ? wheelOffsetAngle : 0, 0});
     }
 }
 
 void CarWheels::PlayTireTrace(bool force) {
     if (!car.isHost || !car.carTruck->activeSelf() || car.cfg->tireTrace().empty()) return;
     const bool sliding = std::abs(car.rigbody->velocity().x) > skidSpeed;
-    for (int index = maxWheelCount - 1, handled = 0; index >= frontSlots && handled < 2; --index) {
-        Slot& slot = slots[index];
-        if (!slot.isWhole()) continue;
+    for (int slot = maxWheelCount - 1, handled = 0; slot >= frontSlots && handled < 2; --slot) {
+        if (!isWhole(slot)) continue;
         ++handled;
-        force || (sliding && slot.isGrounded()) ? extendTrace(slot) : endTrace(slot);
+        force || (sliding && isGrounded(slot)) ? extendTrace(slot) : endTrace(slot);
     }
 }
 
-void CarWheels::extendTrace(Slot& slot) {
-    if (!slot.trace) {
+void CarWheels::extendTrace(int slot) {
+    Ref<LineRenderer>& trace = mTireTraces[slot];
+    if (!trace) {
         const SceneObject* mark = ResHelper::Instantiate(car.cfg->tireTrace(), LevelRuntime::root());
-        slot.trace = mark ? mark->component<LineRenderer>() : nullptr;
-        if (!slot.trace) return;
+        trace = mark ? mark->component<LineRenderer>() : nullptr;
+        if (!trace) return;
     }
-    const float drop = slot.model->localScale().y * slot.collider->radius - 0.15f;
-    const Vector3 point = slot.model->position() + Vector3(0, -drop, 0.1f);
-    auto& points = slot.trace->points;
+    const SceneObject& model = *wheelModelTransArray[slot];
+    const float drop = model.localScale().y * slotColliders[slot]->radius - 0.15f;
+    const Vector3 point = model.position() + Vector3(0, -drop, 0.1f);
+    auto& points = trace->points;
     if (points.empty() || points.back().z < point.z - traceSpacing) points.push_back(point);
 }
 
-void CarWheels::endTrace(Slot& slot) {
-    if (slot.trace) Tweens::destroyAfter(slot.trace->object(), traceLifetime);
-    slot.trace = nullptr;
+void CarWheels::endTrace(int slot) {
+    Ref<LineRenderer>& trace = mTireTraces[slot];
+    if (trace) Tweens::destroyAfter(trace->object(), traceLifetime);
+    trace = nullptr;
 }
 
 void CarWheels::Death() {
     const Vector3 blast = car.object().position() + Vector3(0, 0.5f, -2);
-    for (Slot& slot : slots) {
+    for (int slot = 0; slot < maxWheelCount; ++slot) {
         endTrace(slot);
-        if (!slot.model) continue;
-        slot.model->setActive(true);
-        if (slot.collider) slot.model->addComponent<BoxCollider>().setSize(slot.collider->radius * Vector3(1, 2, 2));
-        RigidBody& body = Debris::loosen(*slot.model);
+        SceneObject* model = wheelModelTransArray[slot];
+        if (!model) continue;
+        model->setActive(true);
+        if (const WheelCollider* collider = slotColliders[slot])
+            model->addComponent<BoxCollider>().setSize(collider->radius * Vector3(1, 2, 2));
+        RigidBody& body = Debris::loosen(*model);
         body.drag = 0.4f;
         body.applyBlast(30, blast, 10);
         body.setAngularVelocity(Debris::cartwheel());
-        Tweens::destroyAfter(*slot.model, Debris::lifetime);
+        Tweens::destroyAfter(*model, Debris::lifetime);
     }
 }
 

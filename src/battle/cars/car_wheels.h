@@ -25,22 +25,18 @@ public:
     void Death() override;
 
 private:
-    /// Any part may be missing.
-    struct Slot {
-        Ref<WheelCollider> collider;
-        Ref<SceneObject> model;
-        Ref<LineRenderer> trace;  ///< The skid mark that it is drawing.
+    bool isWhole(int slot) const { return slotColliders[slot] && wheelModelTransArray[slot]; }
+    bool isGrounded(int slot) const { return slotColliders[slot] && slotColliders[slot]->isGrounded(); }
+    void extendTrace(int slot);
+    void endTrace(int slot);
 
-        bool isWhole() const { return collider && model; }
-        bool isGrounded() const { return collider && collider->isGrounded(); }
-    };
+    // By slot, from the front, left before right. Any may be missing.
+    std::array<Ref<WheelCollider>, maxWheelCount> slotColliders;  ///< `wheelColliderArray` without the gaps.
+    std::array<Ref<SceneObject>, maxWheelCount> wheelModelTransArray;
+    std::array<Ref<LineRenderer>, maxWheelCount> mTireTraces;  ///< The skid mark that each wheel is drawing.
 
-    void extendTrace(Slot& slot);
-    static void endTrace(Slot& slot);
-
-    std::array<Slot, maxWheelCount> slots;  ///< From the front, left before right.
-    float wheelOffsetAngle = 0;             ///< Degrees that the front pair is steered.
-    float wheelModelZOffset = 0;            ///< Of the body, which the models hang under.
+    float wheelOffsetAngle = 0;   ///< Degrees that the front pair is steered.
+    float wheelModelZOffset = 0;  ///< Of the body, which the models hang under.
 };
 
 }  // namespace ironlane

@@ -25,15 +25,13 @@ WheelSet::WheelSet(CarBase& car, const std::vector<std::string>& names, float gr
         wheelColliderArray.emplace_back(wheel);
         takeGripFrom(*wheel, gripStiffness);
     }
+    const auto driven = std::min<std::ptrdiff_t>(2, std::ssize(wheelColliderArray));
+    driveColliderArray.assign(wheelColliderArray.begin(), wheelColliderArray.begin() + driven);
 }
 
 void WheelSet::takeGripFrom(const WheelCollider& wheel, float stiffness) {
     srcFrowardFrictionCurve = wheel.forwardFriction;
     srcFrowardFrictionCurve.stiffness = stiffness;
-}
-
-std::span<const Ref<WheelCollider>> WheelSet::driveWheels() const {
-    return std::span(wheelColliderArray).first(std::min<std::size_t>(2, wheelColliderArray.size()));
 }
 
 bool WheelSet::IsInAcceleratorProps(MapPropsAccelerator*& accObj, Vector3& normal) const {
@@ -69,16 +67,16 @@ bool WheelSet::isAnyGrounded() const {
 }
 
 void WheelSet::setTorque(float motor, float brake) {
-    for (WheelCollider* wheel : driveWheels()) {
+    for (WheelCollider* wheel : driveColliderArray) {
         wheel->motorTorque = motor;
         wheel->brakeTorque = brake;
     }
 }
 
 void WheelSet::applyEngine(float motorShare, float damping, float standingBrake) {
-    for (WheelCollider* wheel : driveWheels()) {
+    for (WheelCollider* wheel : driveColliderArray) {
         wheel->forwardFriction = srcFrowardFrictionCurve;
-        wheel->sidewaysFriction = zeroFrictionCurve;
+        wheel->sidewaysFriction = srcSidewaysFrictionCurve;
         if (car.drive) wheel->damping = damping;
     }
     if (!car.drive) return setTorque(0, car.maxBrakeTorque * standingBrake);

@@ -22,7 +22,6 @@ protected:
     /// The wheels that the model has among those names, in that order. The first two drive, with the grip of the last.
     WheelSet(CarBase& car, const std::vector<std::string>& names, float gripStiffness);
 
-    std::span<const Ref<WheelCollider>> driveWheels() const;
     bool isAnyGrounded() const;
     void setTorque(float motor, float brake);
     /// Restores the driven wheels' grip. Then a car that drives gets `motorShare` of its torque on each, up to its
@@ -33,9 +32,11 @@ protected:
 
     CarBase& car;
     std::vector<Ref<WheelCollider>> wheelColliderArray;
+    std::vector<Ref<WheelCollider>> driveColliderArray;  ///< The first two of those.
 
 private:
     FrictionCurve srcFrowardFrictionCurve;
+    FrictionCurve srcSidewaysFrictionCurve;  ///< Stays zero.
 };
 
 }  // namespace ironlane
