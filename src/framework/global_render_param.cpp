@@ -1,6 +1,6 @@
 #include "framework/global_render_param.h"
 
-#include <utility>
+#include <tuple>
 
 #include "platform/scene/fields.h"
 
@@ -31,11 +31,40 @@ void GlobalRenderParam::loadFields(const Fields& fields) {
     fields.read("shadowNearPlaneOffset", shadowNearPlaneOffset);
 }
 
+namespace {
+
+/// The fog and ambient light in force, in the order of the `old` fields.
+auto lightOf(RenderSettings& settings) {
+    Fog& fog = settings.fog;
+    Ambient& ambient = settings.ambient;
+    return std::tie(fog.color, fog.enabled, fog.mode, fog.density, fog.start, fog.end, ambient.overall, ambient.sky,
+                    ambient.equator, ambient.ground);
+}
+
+auto shadowsOf(ShadowSettings& shadows) {
+    return std::tie(shadows.cascade2Split, shadows.cascade4Split, shadows.cascades, shadows.distance, shadows.maskMode,
+                    shadows.resolution, shadows.quality, shadows.projection, shadows.nearPlaneOffset);
+}
+
+}  // namespace
+
+auto GlobalRenderParam::oldLight() {
+    return std::tie(oldFogColor, oldEnableFog, oldFogMode, oldFogDensity, oldFogStart, oldFogEnd, oldAmbientColor,
+                    oldSkyColor, oldEquatorColor, oldGroundColor);
+}
+
+auto GlobalRenderParam::oldShadowSettings() {
+    return std::tie(oldShadowCascade2Split, oldShadowCascade4Split, oldShadowCascades, oldShadowDistance,
+                    oldShadowmaskMode, oldShadowResolution, oldShadows, oldShadowProjection, oldShadowNearPlaneOffset);
+}
+
 void GlobalRenderParam::onEnable() {
     RenderSettings& settings = renderSettings();
-    oldFog = std::exchange(settings.fog, {enableFog, fogMode, fogColor, fogDensity, fogStart, fogEnd});
-    oldAmbient = std::exchange(settings.ambient, {ambientColor, skyColor, equatorColor, groundColor});
-    oldShadows = settings.shadows;
+    oldLight() = lightOf(settings);
+    // Those in force, not its own: putting back its own settings would leave them after it is gone.
+    oldShadowSettings() = shadowsOf(settings.shadows);
+    settings.fog = {enableFog, fogMode, fogColor, fogDensity, fogStart, fogEnd};
+    settings.ambient = {ambientColor, skyColor, equatorColor, groundColor};
     if (ChangeShadowPara) applyShadows(settings.shadows);
 }
 
@@ -53,9 +82,8 @@ void GlobalRenderParam::applyShadows(ShadowSettings& settings) const {
 
 void GlobalRenderParam::onDisable() {
     RenderSettings& settings = renderSettings();
-    settings.fog = oldFog;
-    settings.ambient = oldAmbient;
-    if (ChangeShadowPara) settings.shadows = oldShadows;
+    lightOf(settings) = oldLight();
+    if (ChangeShadowPara) shadowsOf(settings.shadows) = oldShadowSettings();
 }
 
 }  // namespace ironlane

@@ -37,11 +37,29 @@ private:
     void onDisable() override;
 
     void applyShadows(ShadowSettings& settings) const;
+    auto oldLight();
+    auto oldShadowSettings();
 
     // What was in force before, to be put back.
-    Fog oldFog;
-    Ambient oldAmbient;
-    ShadowSettings oldShadows;
+    Color oldFogColor;
+    bool oldEnableFog = false;
+    FogMode oldFogMode = FogMode::None;
+    float oldFogDensity = 0;
+    float oldFogStart = 0;
+    float oldFogEnd = 0;
+    Color oldAmbientColor;
+    Color oldSkyColor;
+    Color oldEquatorColor;
+    Color oldGroundColor;
+    float oldShadowCascade2Split = 0;
+    Vector3 oldShadowCascade4Split;
+    int oldShadowCascades = 0;
+    float oldShadowDistance = 0;
+    ShadowSettings::MaskMode oldShadowmaskMode = ShadowSettings::MaskMode::Mask;
+    ShadowSettings::Resolution oldShadowResolution = ShadowSettings::Resolution::Medium;
+    ShadowSettings::Quality oldShadows = ShadowSettings::Quality::HardOnly;
+    ShadowSettings::Projection oldShadowProjection = ShadowSettings::Projection::CloseFit;
+    float oldShadowNearPlaneOffset = 0;
 };
 
 }  // namespace ironlane

@@ -14,6 +14,7 @@ constexpr float shortestDelay = 0.01f;
 struct Sounds {
     std::function<std::optional<SoundRow>(int)> table;
     Ref<SceneObject> audioHolder;
+    Ref<SceneObject> audioParentTransform;  ///< Where the players hang: the holder, which is its own transform.
     Ref<AudioSource> bgAudioSource;
     std::vector<Ref<AudioSource>> audioGObjPool;  ///< Idle players.
 };
@@ -44,7 +45,7 @@ AudioSource& takePlayer(std::shared_ptr<const AudioClip> clip, float volume, boo
     auto& pool = sounds().audioGObjPool;
     AudioSource* player = pool.empty() ? nullptr : pool.back().get();
     if (!pool.empty()) pool.pop_back();
-    if (!player) player = &SceneObject::create("audio", sounds().audioHolder).addComponent<AudioSource>();
+    if (!player) player = &SceneObject::create("audio", sounds().audioParentTransform).addComponent<AudioSource>();
     player->object().setActive(true);
     player->clip = std::move(clip);
     player->loop = loop;
@@ -68,7 +69,7 @@ void Init() {
     auto& holder = SceneObject::create("_audioHolder");
     holder.keepAcrossScenes();
     holder.addComponent<AudioListener>();
-    sounds().audioHolder = holder;
+    sounds().audioHolder = sounds().audioParentTransform = holder;
     sounds().bgAudioSource = holder.addComponent<AudioSource>();
     bgAudioSource()->loop = true;
     SetBGMVolume(static_cast<float>(StoredSettings::getInt("MusicVolume", 100)) / 100);
@@ -128,7 +129,7 @@ void StopAllSound() {
     const SceneObject* holder = sounds().audioHolder;
     if (!holder) return;
     Tweens::cancel(*holder);
-    for (SceneObject* player : holder->children()) {
+    for (SceneObject* player : sounds().audioParentTransform->children()) {
         if (player->activeSelf()) player->destroyNow();
     }
 }

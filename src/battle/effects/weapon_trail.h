@@ -18,6 +18,7 @@ public:
 
     Ref<SceneObject> root;  ///< The space that the ribbon lives in; the world without one.
 
+    // The write-only properties `Emit`, `Use` and `emitTime`.
     void setEmit(bool emit) { _emit = emit; }
     void setUse(bool use) { _use = use; }
     void setEmitTime(float seconds) { _emitTime = seconds; }

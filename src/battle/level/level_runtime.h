@@ -117,6 +117,7 @@ private:
     float mapLength = 0;            ///< Metres of track in the scene file.
 
     std::vector<Ref<MapProps>> mapPropss;   ///< In file order.
+    std::size_t propsCount = 0;             ///< Entries in the scene file, and so in `mapPropss`.
     std::size_t mapPropsIndex = 0;          ///< The next prop to activate.
     std::vector<Ref<MapProps>> activateds;  ///< Activated, and to be destroyed once left behind.
     std::vector<Vector3> aiInitPos;

@@ -33,6 +33,7 @@ void LevelRuntime::layBlocks() {
 }
 
 void LevelRuntime::placeProps() {
+    propsCount = sceneConfig->mapProps.size();
     for (const auto& entry : sceneConfig->mapProps) {
         SceneObject* placed = ResHelper::Instantiate(entry.path, &mapPropsRoot());
         MapProps* prop = mapPropss.emplace_back(placed ? placed->component<MapProps>() : nullptr);
@@ -63,7 +64,7 @@ void LevelRuntime::dropOneProp(float hostZ) {
 }
 
 void LevelRuntime::activateOneProp(float hostZ) {
-    if (mapPropsIndex == mapPropss.size()) return;
+    if (mapPropsIndex == propsCount) return;
     if (MapProps* prop = mapPropss[mapPropsIndex]) {
         if (prop->object().localPosition().z - hostZ >= ActivateRange) return;
         prop->Enter();

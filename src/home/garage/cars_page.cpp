@@ -57,6 +57,7 @@ void CarsPage::addCarCell(const CarItem& car) {
 
 void CarsPage::OnShow() {
     sceneRoot = LogicSceneManager::Singleton().GetCurScene()->GetSceneRoot();
+    sceneCarRoot = sceneRoot->find("CarRoot");
     LevelUpEftRoot = sceneRoot->find("LevelUpEftRoot");
 
     // The main window may be shown again on this page without the page having been hidden.
@@ -112,7 +113,7 @@ void CarsPage::OnUpdateSelect(const CarItem& cfg, bool reloadModel) {
     suiPianCount = Archive::GetItemCount(cfg.suiPianId());
     const bool owned = Archive::HaveCar(cfg.id());
     uis.haveCtr->setFlag(owned);
-    if (reloadModel) Turntable::present(*sceneRoot, cfg);
+    if (reloadModel) Turntable::present(*sceneRoot, *sceneCarRoot, cfg);
 
     showWeapons();
     uis.carNameTxt->setText(TableExtension::GetLanguageText(cfg.name()));

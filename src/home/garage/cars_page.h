@@ -67,6 +67,7 @@ private:
 
     MainCarsPageCollect uis;
     Ref<SceneObject> sceneRoot;       ///< The showroom.
+    Ref<SceneObject> sceneCarRoot;    ///< Where its car stands.
     Ref<SceneObject> LevelUpEftRoot;  ///< Where the level-up effect plays.
     const CarItem* curCarCfg = nullptr;
 

@@ -38,6 +38,7 @@ void TryOutWindow::OnInit() {
 void TryOutWindow::buildStage() {
     sceneRoot = ResHelper::Instantiate("TryOutSceneRoot");
     sceneRoot->setPosition(stagePosition);
+    sceneCarRoot = sceneRoot->find("CarRoot");
     uis.sceneLoader->setTexture(sceneRoot->find("MainCamera")->component<Camera>()->target);
 }
 
@@ -62,7 +63,7 @@ void TryOutWindow::HandleMessage(int msgId, const std::any& para) {
 void TryOutWindow::offer(const CarItem& car) {
     using namespace TableExtension;
     carId = car.id();
-    Turntable::present(*sceneRoot, car);
+    Turntable::present(*sceneRoot, *sceneCarRoot, car);
 
     const RewardItemItem& reward = *configs().RewardItemSet.GetItem(car.trialReward());
     const std::string rewardName = GetLanguageText(configs().itemSet.GetItem(reward.itemId())->nameId());

@@ -25,7 +25,8 @@ private:
     void accept(const CarItem& car, const RewardItemItem& reward);
     void Back();
 
-    Ref<SceneObject> sceneRoot;  ///< The stage, which `sceneLoader` shows.
+    Ref<SceneObject> sceneRoot;     ///< The stage, which `sceneLoader` shows.
+    Ref<SceneObject> sceneCarRoot;  ///< Where the car stands on it.
     int carId = 0;
     bool isFirst = true;  ///< The first offer ever: it needs no ad and can't be declined.
 };

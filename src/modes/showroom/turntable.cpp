@@ -19,17 +19,16 @@ void removeCar(const SceneObject& carRoot) {
 
 }  // namespace
 
-void present(SceneObject& stage, const CarItem& car) {
-    SceneObject& carRoot = *stage.find("CarRoot");
+void present(SceneObject& stage, SceneObject& sceneCarRoot, const CarItem& car) {
     ObjectTimers::cancel(&stage);
-    removeCar(carRoot);
+    removeCar(sceneCarRoot);
 
     const Ref<ClipPlayer> turning = stage.component<ClipPlayer>();
     turning->speed = 0;
     turning->play("car_show_rotate");
     turning->advance(0);
 
-    const Ref<CarShow> shown = CarShow::create(car, carRoot);
+    const Ref<CarShow> shown = CarShow::create(car, sceneCarRoot);
     ObjectTimers::delayedCall(&stage, settleTime, [turning, shown] {
         turning->speed = 1;
         if (!shown) return;

@@ -5,8 +5,8 @@
 
 namespace ironlane::Turntable {
 
-/// Drops that car onto the stage's "CarRoot", in place of the one that stands there, and has the stage's clip turn it
-/// once it has settled.
-void present(SceneObject& stage, const CarItem& car);
+/// Drops that car onto `sceneCarRoot`, the stage's "CarRoot", in place of the one that stands there, and has the
+/// stage's clip turn it once it has settled.
+void present(SceneObject& stage, SceneObject& sceneCarRoot, const CarItem& car);
 
 }  // namespace ironlane::Turntable
