@@ -65,7 +65,7 @@ void MeleeWeapon::onTriggerEnter(Collider& other) {
 }
 
 void MeleeWeapon::onTriggerStay(Collider& other) {
-    // A robot's victim may be within reach before the swing begins to hurt.
+    // Robot blades too: else a victim within reach before the swing begins to hurt takes nothing from the swing.
     tryHit(other);
 }
 

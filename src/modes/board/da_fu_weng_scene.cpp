@@ -160,7 +160,7 @@ void DaFuWengScene::CreateAICar(int grid, bool reRandom) {
     if (const std::optional<int> found = reRandom ? drawEmptyGrid() : std::nullopt) {
         Archive::SetDaFuWengGridToEmptyGrid(grid);
         Archive::RandomAndSaveDaDuWengAiCarData(*found, false);
-        // The two grids have swapped kinds, so their models follow.
+        // Else the beaten enemy's grid would still look like a fight, and its new one like an empty grid.
         for (const int changed : {grid, *found}) {
             gridTransforms[changed - 1]->destroy();
             gridTransforms[changed - 1] = makeGridModel(changed);

@@ -102,7 +102,7 @@ void DaFuWengScene::teleport() {
         .onComplete([this, target] {
             host->setRobotAniIsRunValue(false);
             setHostGrid(target);
-            AdjustHostPos();  // Beside an enemy or the box, as after a roll.
+            AdjustHostPos();  // As after a roll: else the token lands inside an enemy's figure or the box.
             TriggerEventEnd();
             TriggerEvent(hostGridRow());
         });

@@ -58,7 +58,7 @@ int ShaiZi::upperFace() const {
 }
 
 void ShaiZi::onPhysicsStep() {
-    // Poised on an edge or against a wall, it can be still for long enough to fall asleep showing two sides.
+    // Else a die can fall asleep on an edge or against a wall, showing two faces, and the one read looks arbitrary.
     if (length(rigid->velocity()) > stallingSpeed || length(rigid->angularVelocity()) > stallingSpin) return;
     const Vector3 facing = upperSide().position() - object().position();
     if (angleBetween(facing, Axis::up) > flatEnough)

@@ -47,6 +47,7 @@ void AdSdkBase::ShowRewardedVideoWithScene(std::string_view scene, Action succes
     const auto onInterrupt = [=] {
         ResHelper::SetBGMVolume(1);
         report("ad_interrupt");
+        // A failure, or a window that waits for the ad (the fail window's countdown) waits for ever.
         fail();
     };
     ShowRewardedVideo(placementIdRewardvideo(),

@@ -15,7 +15,7 @@ struct AdCallbacks {
     Action success;
     Action fail;
     Action close;
-    Action interrupt;  ///< Closed before its reward; neither `success` nor `fail` runs.
+    Action interrupt;  ///< Closed before its reward: this and `close` run, not `success` or `fail`.
     Action click;
 };
 
@@ -26,7 +26,8 @@ public:
     bool disableInterstitial = false;  ///< Set ahead of time.
     float adTimeAccumulate = -10;      ///< The ad clock: game seconds since the last successful ad.
 
-    /// Ends in exactly one of `success` and `fail`, possibly at once. The music is silent meanwhile.
+    /// Ends in exactly one of `success` and `fail`, possibly at once; an ad closed before its reward ends in `fail`.
+    /// The music is silent meanwhile.
     void ShowRewardedVideoWithScene(std::string_view scene, Action success, Action fail = {});
     /// Screens go through `RemoteConfig::CheckInterstitial`, which paces these.
     void ShowInterstitialWithScene(std::string_view scene, Action success = {});

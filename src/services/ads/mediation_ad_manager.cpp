@@ -98,6 +98,7 @@ void MediationAdManager::listenToRewarded() {
         runOnce(onGetReward);
     });
     listen(ads.onHidden, this, [this] {
+        // Closed before its reward (the reward clears this): else the music stays silent and the caller never hears.
         runOnce(onRewardInterrupt);
         runOnce(onRewardClose);
     });
