@@ -23,6 +23,13 @@ TEST_F(PictureSheets, APictureMayUseThePartsOfAnotherSheet) {
     ASSERT_EQ(pictures.pictures.size(), 1u);
     EXPECT_EQ(pictures.pictures[0].height, 20);
     EXPECT_THAT(pictures.pictures[0].slice, testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_TRUE(pictures.pictures[0].iconSizes.empty());
+}
+
+TEST_F(PictureSheets, TheDesktopIconListsItsSizes) {
+    const Sheet icon = sheet("a.svg", R"(<symbol id="game" viewBox="0 0 128 128" data-icon-sizes="48 256"/>)");
+    ASSERT_EQ(icon.pictures.size(), 1u);
+    EXPECT_THAT(icon.pictures[0].iconSizes, testing::ElementsAre(48, 256));
 }
 
 TEST_F(PictureSheets, FaultsNameTheirFileAndLine) {
@@ -31,6 +38,8 @@ TEST_F(PictureSheets, FaultsNameTheirFileAndLine) {
         {R"(<symbol id="a" viewBox="0 0 8"/>)", "viewBox needs 4 whole numbers"},
         {R"(<symbol id="a" viewBox="0 0 8 8" slice="1"/>)", "unknown attribute \"slice\""},
         {R"(<symbol id="a" viewBox="0 0 8 8" data-slice="4 0 4 0"/>)", "the slice insets leave no middle"},
+        {R"(<symbol id="a" viewBox="0 0 8 8" data-icon-sizes="48 0"/>)", "data-icon-sizes needs sizes in whole"},
+        {R"(<symbol id="a" viewBox="0 0 8 8" data-icon-sizes=""/>)", "data-icon-sizes needs sizes in whole"},
         {R"(<g id="a"/><g id="a"/>)", "\"a\" is already defined"},
         {R"svg(<g fill="url(#gold)"/>)svg", "nothing is named \"gold\""}};
     for (const auto& fault : cases) {

@@ -44,6 +44,15 @@ std::string renderPng(const std::string& library, const Picture& picture) {
     return png;
 }
 
+/// Desktops look the icon up by name in their shared theme, one file for each size.
+void writeDesktopIcon(const Step& step, const std::string& library, Picture picture) {
+    for (const int size : picture.iconSizes) {
+        picture.width = picture.height = size;
+        step.write(fmt::format("desktop/hicolor/{0}x{0}/apps/{1}.png", size, picture.name),
+                   renderPng(library, picture));
+    }
+}
+
 void bakePictures(Step& step) {
     std::vector<Sheet> sheets;
     for (const std::string& file : step.files("pictures", ".svg")) sheets.push_back(Sheet::load(file));
@@ -54,6 +63,10 @@ void bakePictures(Step& step) {
     auto slices = nlohmann::json::object();
     for (const Sheet& sheet : sheets) {
         for (const Picture& picture : sheet.pictures) {
+            if (!picture.iconSizes.empty()) {
+                writeDesktopIcon(step, library, picture);
+                continue;
+            }
             const bool isTexture = !picture.texture.empty();
             step.write((isTexture ? picture.texture : "images/" + picture.name) + ".png", renderPng(library, picture));
             step.catalogue.provide(isTexture ? "texture" : "image", isTexture ? picture.texture : picture.name);

@@ -1,5 +1,6 @@
 #include "bake/pictures/sheet.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -28,10 +29,27 @@ struct Element {
 
     /// Exactly `count` whole numbers, or none when the attribute is absent.
     std::vector<int> integers(const std::string& key, std::size_t count) const {
+        const std::string needed = fmt::format("{} needs {} whole numbers", key, count);
+        std::vector<int> values = list(key, needed);
+        if (!values.empty() && values.size() != count) fail(needed);
+        return values;
+    }
+
+    /// Whole numbers above 0, or none when the attribute is absent.
+    std::vector<int> sizes(const std::string& key) const {
+        const std::string needed = fmt::format("{} needs sizes in whole pixels", key);
+        std::vector<int> values = list(key, needed);
+        if (std::ranges::any_of(values, [](int value) { return value <= 0; })) fail(needed);
+        return values;
+    }
+
+private:
+    /// The whole numbers of an attribute that is present; fails with `needed` on anything else in it.
+    std::vector<int> list(const std::string& key, const std::string& needed) const {
         if (!attributes.contains(key)) return {};
         std::istringstream stream(text(key));
-        const std::vector<int> values{std::istream_iterator<int>(stream), {}};
-        if (values.size() != count || !stream.eof()) fail(fmt::format("{} needs {} whole numbers", key, count));
+        std::vector<int> values{std::istream_iterator<int>(stream), {}};
+        if (!stream.eof() || values.empty()) fail(needed);
         return values;
     }
 };
@@ -62,7 +80,8 @@ std::vector<Element> parseElements(const std::string& text, const std::string& f
 }
 
 Picture readPicture(const Element& symbol) {
-    static const std::set<std::string> known{"id", "viewBox", "data-size", "data-slice", "data-texture"};
+    static const std::set<std::string> known{"id",         "viewBox",      "data-size",
+                                             "data-slice", "data-texture", "data-icon-sizes"};
     for (const auto& [key, value] : symbol.attributes) {
         if (!known.contains(key)) symbol.fail(fmt::format("unknown attribute \"{}\"", key));
     }
@@ -74,7 +93,13 @@ Picture readPicture(const Element& symbol) {
     if (!slice.empty() && (slice[0] + slice[2] >= size[0] || slice[1] + slice[3] >= size[1])) {
         symbol.fail("the slice insets leave no middle");
     }
-    return {symbol.text("id"), symbol.where, size[0], size[1], slice, symbol.text("data-texture")};
+    return {symbol.text("id"),
+            symbol.where,
+            size[0],
+            size[1],
+            slice,
+            symbol.text("data-texture"),
+            symbol.sizes("data-icon-sizes")};
 }
 
 /// The id in "#id" (a link) or "url(#id)" (a paint, clip or filter), else empty.
