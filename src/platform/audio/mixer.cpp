@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "platform/device/files.h"
 #include "platform/device/log.h"
@@ -17,7 +18,16 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+void ignoreSoundSystemReport(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
 bool Mixer::open() {
+    // Without a device the sound system's library reports every step of its search on the error stream. Our one line
+    // below says what matters.
+    snd_lib_error_set_handler(ignoreSoundSystemReport);
     // Mixing in floats leaves room above full scale for the limiter to work with.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudioDevice(44100, AUDIO_F32SYS, 2, 1024, nullptr, 0) != 0) {
         Log::info("no sound: {}", SDL_GetError());

@@ -86,6 +86,17 @@ TEST_F(AudioTest, WithoutADeviceASourceStillPlaysForItsClipsLength) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(AudioTest, WithoutADeviceTheSoundSystemsOwnReportsStayQuiet) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "no-such-card", 1);
+    testing::internal::CaptureStderr();
+    const bool opened = Audio::open();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    unsetenv("ALSA_CARD");
+    if (opened) GTEST_SKIP() << "this machine's sound system found a device anyway";
+    EXPECT_THAT(printed, testing::Not(testing::HasSubstr("ALSA lib")));
+}
+
 TEST_F(AudioTest, EverySoundIsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
     int count = 0;
     for (const auto& file : std::filesystem::directory_iterator(Assets::fullPath("Sounds"))) {
