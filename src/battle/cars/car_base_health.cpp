@@ -112,6 +112,7 @@ SceneObject* CarBase::collapseRobot() {
     if (robotCollider) robotCollider->setEnabled(false);
     robotTruck->setParent(Debris::root());
     robotTruck->setActive(true);
+    Debris::fadeNearCamera(*robotTruck);
     setRobotLimp(true);
     const Vector3 velocity = rigbody->velocity() + randomThrow();
     const auto limbs = robotTruck->componentsInChildren<RigidBody>();

@@ -1,5 +1,6 @@
 #include "battle/cars/debris.h"
 
+#include "battle/cars/debris_fade.h"
 #include "battle/level/level_runtime.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
@@ -25,6 +26,10 @@ void Debris::setAdrift(RigidBody& body) {
     body.interpolate = true;
 }
 
+void Debris::fadeNearCamera(SceneObject& piece) {
+    SceneObjectExtension::GetOrAddComponent<DebrisFade>(piece);
+}
+
 RigidBody& Debris::loosen(SceneObject& piece) {
     if (!piece.component<Collider>()) piece.addComponent<BoxCollider>();
     piece.component<Collider>()->setEnabled(true);
@@ -32,6 +37,7 @@ RigidBody& Debris::loosen(SceneObject& piece) {
     auto& body = SceneObjectExtension::GetOrAddComponent<RigidBody>(piece);
     body.setMass(40);
     setAdrift(body);
+    fadeNearCamera(piece);
     return body;
 }
 

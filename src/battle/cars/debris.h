@@ -19,5 +19,7 @@ RigidBody& loosen(SceneObject& piece);
 void scatter(SceneObject& piece, Vector3 velocity);
 /// A random spin, mostly about y and z.
 Vector3 cartwheel();
+/// Keeps the piece and all below it from filling the camera.
+void fadeNearCamera(SceneObject& piece);
 
 }  // namespace ironlane::Debris

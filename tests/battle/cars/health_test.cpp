@@ -1,10 +1,13 @@
 #include "../race_test.h"
 #include "battle/cars/car_props_diamond.h"
 #include "battle/cars/car_props_hp_bar.h"
+#include "battle/cars/debris_fade.h"
 #include "data/archive.h"
 #include "data/table_extension.h"
 #include "framework/event_dispatcher.h"
 #include "framework/event_id.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace ironlane {
 namespace {
@@ -139,6 +142,32 @@ TEST_F(Health, AWreckedRivalCountsAsAKillPaysItsDiamondsAndIsClearedAway) {
     runSeconds(6.1f);
     EXPECT_EQ(flying(), 0);
     EXPECT_EQ(level().deadModelRoot().childCount(), 0);
+}
+
+TEST_F(Health, AWrecksPiecesFadeAsTheCameraNearsThemAndAreGoneInsideItsNearSpace) {
+    openRoad();
+    addRival({0, 0, 30}).Death(DeathReason::Hazard);
+    runFrames();
+    const SceneObject& eye = Camera::main()->object();
+    SceneObject& piece = *level().deadModelRoot().children().front();
+    piece.component<RigidBody>()->setKinematic(true);
+    const MeshRenderer& renderer = *piece.componentInChildren<MeshRenderer>();
+    const Material whole = *renderer.sharedMaterial();
+    const auto placeAhead = [&](float metres) {
+        piece.setPosition(eye.position() + eye.forward() * metres);
+        runFrames();
+    };
+
+    placeAhead(DebrisFade::hiddenDistance - 1);
+    EXPECT_FALSE(renderer.enabled());
+    placeAhead((DebrisFade::hiddenDistance + DebrisFade::clearDistance) / 2 + 1);
+    EXPECT_TRUE(renderer.enabled());
+    EXPECT_EQ(renderer.sharedMaterial()->blend, Material::Blend::Alpha);
+    EXPECT_GT(renderer.sharedMaterial()->tint.a, 0.05f);
+    EXPECT_LT(renderer.sharedMaterial()->tint.a, 0.95f);
+    placeAhead(DebrisFade::clearDistance + 5);
+    EXPECT_TRUE(renderer.enabled());
+    EXPECT_EQ(*renderer.sharedMaterial(), whole);
 }
 
 }  // namespace

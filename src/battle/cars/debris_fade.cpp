@@ -1,0 +1,42 @@
+#include "battle/cars/debris_fade.h"
+
+#include "platform/math/scalar.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace ironlane {
+
+float DebrisFade::opacityAt(float distance) {
+    return clamp01((distance - hiddenDistance) / (clearDistance - hiddenDistance));
+}
+
+void DebrisFade::onStart() {
+    for (MeshRenderer* renderer : object().componentsInChildren<MeshRenderer>()) {
+        if (renderer->enabled()) pieces.push_back({renderer, *renderer->sharedMaterial()});
+    }
+}
+
+void DebrisFade::onLateUpdate() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const Vector3 eye = camera->object().position();
+    for (Piece& piece : pieces) {
+        if (!piece.renderer) continue;
+        MeshRenderer& renderer = *piece.renderer;
+        const Bounds box = renderer.worldBounds();
+        if (box.isEmpty()) continue;
+        const float opacity = opacityAt(glm::distance(eye, glm::clamp(eye, box.min, box.max)));
+        renderer.setEnabled(opacity > 0);
+        if (opacity >= 1) {
+            if (piece.fading) renderer.material() = piece.whole;
+            piece.fading = false;
+            continue;
+        }
+        Material& faded = renderer.material();
+        if (faded.blend == Material::Blend::Opaque) faded.blend = Material::Blend::Alpha;
+        faded.tint.a = piece.whole.tint.a * opacity;
+        piece.fading = true;
+    }
+}
+
+}  // namespace ironlane
