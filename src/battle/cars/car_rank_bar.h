@@ -13,6 +13,8 @@ public:
 
     void loadFields(const Fields& fields) override;
     void onUpdate() override;
+    /// Slides the number off its anchor as far as it takes to show it whole, clear of the HUD.
+    void onLateUpdate() override;
 
 private:
     void OnRank() override;

@@ -1,5 +1,10 @@
 #include "../race_test.h"
+#include "battle/camera/follow_camera.h"
+#include "battle/cars/car_rank_bar.h"
 #include "framework/event_id.h"
+#include "platform/render/camera.h"
+#include "platform/render/text_renderer.h"
+#include "platform/ui/screen.h"
 
 namespace ironlane {
 namespace {
@@ -70,6 +75,43 @@ TEST_F(Rivals, SteerRoundAWallAndComeBackFromTheEdge) {
             runSeconds(4);
             ASSERT_TRUE(rival);
             EXPECT_LE(std::abs(placeOf(*rival).x), 3.6f);
+        }
+    }
+}
+
+TEST_F(Rivals, TheirPlaceNumbersStayOnTheScreenClearOfTheHud) {
+    // The HUD's top row ends 160 UI units below the top, and its heart and energy bar rise 254 above the bottom.
+    constexpr float topRow = 160, bottomBars = 254;
+    const struct {
+        Vector3 offset;
+        bool inViewByItself;
+    } cases[] = {{{0, 0, 30}, true}, {{5.3f, 0, -7}, false}, {{-5.3f, 0, -9}, false}, {{-5, 0, -3}, false}};
+    for (const auto& [offset, inViewByItself] : cases) {
+        SCOPED_TRACE(testing::PrintToString(offset));
+        cruise();
+        FollowCamera::Singleton()->StartRun();
+        runSeconds(1.5f);
+        const CarRankBar& bar = *addRival(offset).object().componentInChildren<CarRankBar>();
+        runFrames(2);
+
+        const Camera& camera = *Camera::main();
+        const Rect frame = camera.pixelRect();
+        const float unit = ui::screen().pixelScale();
+        const Vector3 number = camera.worldToScreen(bar.textObj->object().position());
+        const Vector3 anchor = camera.worldToScreen(bar.object().position());
+        // A digit is about half as wide as a line of its text is high.
+        const float halfWidth =
+            camera.worldToScreen(bar.textObj->object().position() + camera.object().right() * (bar.textObj->size / 4))
+                .x -
+            number.x;
+        EXPECT_GT(number.x - halfWidth, frame.x);
+        EXPECT_LT(number.x + halfWidth, frame.x + frame.width);
+        EXPECT_GT(number.y, frame.y + bottomBars * unit);
+        EXPECT_LT(number.y, frame.y + frame.height - topRow * unit);
+        if (inViewByItself) {
+            EXPECT_THAT(bar.textObj->object().position(), IsNear(bar.object().position(), 1e-3f));
+        } else {
+            EXPECT_GT(glm::distance(Vector2(anchor), Vector2(number)), 10) << "the case needs an anchor out of view";
         }
     }
 }
