@@ -1,6 +1,6 @@
 #include "screens/item_fly_window.h"
 
-#include "data/config/fixed_ids.h"
+#include "data/archive.h"
 #include "framework/object_timers.h"
 #include "platform/math/random.h"
 
@@ -13,8 +13,15 @@ constexpr int countOrder = 10;
 constexpr float countSeconds = 1.3f;
 constexpr float shortestFlight = 0.5f;  ///< Seconds.
 constexpr float longestFlight = 1.1f;   ///< Seconds.
+constexpr float counterLinger = 0.6f;   ///< Seconds that a counter stays after its last piece.
 
 }  // namespace
+
+void ItemFlyWindow::OnInit() {
+    BoundWindow::OnInit();
+    coins.counter = uis.coinBtn;
+    diamonds.counter = uis.diamondBtn;
+}
 
 void ItemFlyWindow::HandleMessage(int msgId, const std::any& para) {
     if (const auto* flight = unbox<RewardFlight>(para); flight && msgId == ItemFlyMessage::Rewards) {
@@ -24,15 +31,39 @@ void ItemFlyWindow::HandleMessage(int msgId, const std::any& para) {
     }
 }
 
-ItemFlyWindow::Style ItemFlyWindow::styleOf(int itemId) const {
+ItemFlyWindow::Style ItemFlyWindow::styleOf(int itemId) {
     const bool isCoin = itemId == ItemId::Coin;
-    return {isCoin ? "coin" : "diamond", isCoin ? uis.coinBtn : uis.diamondBtn, 10, 0.3f, 0.6f};
+    return {isCoin ? "coin" : "diamond", isCoin ? uis.coinBtn : uis.diamondBtn, 10, 0.3f, 0.6f,
+            isCoin ? &coins : &diamonds};
 }
 
 void ItemFlyWindow::fly(const FlightOrigin& origin, int count, const Style& style) {
     showCount(origin.start, count);
     const int pieces = std::clamp(count / style.itemsPerPiece, fewestPieces, mostPieces);
-    for (int i = 0; i < pieces; ++i) launchPiece(origin, style);
+    const int amount = std::max(count, 0);
+    if (Tally* tally = style.tally; tally && tally->counter) {
+        tally->onItsWay += amount;
+        tally->pieces += pieces;
+        ObjectTimers::cancel(tally->counter.get());
+        showTally(*tally);
+        tally->counter->setVisible(true);
+    }
+    // Each piece brings its share of the count, and the first ones the remainder.
+    for (int i = 0; i < pieces; ++i) launchPiece(origin, style, amount / pieces + (i < amount % pieces));
+}
+
+void ItemFlyWindow::showTally(const Tally& tally) {
+    tally.counter->setText(std::to_string(std::max(Archive::GetItemCount(tally.itemId) - tally.onItsWay, 0)));
+}
+
+void ItemFlyWindow::land(Tally& tally, int share) {
+    tally.onItsWay = std::max(tally.onItsWay - share, 0);
+    if (--tally.pieces > 0) return showTally(tally);
+    tally.pieces = tally.onItsWay = 0;
+    showTally(tally);
+    ui::Button* counter = tally.counter.get();
+    ObjectTimers::delayedCall(counter, counterLinger, {counter, [counter] { counter->setVisible(false); }})
+        ->setUnscaled();
 }
 
 void ItemFlyWindow::showCount(Vector2 start, int count) {
@@ -42,7 +73,7 @@ void ItemFlyWindow::showCount(Vector2 start, int count) {
     ObjectTimers::delayedCall(&caption, countSeconds, {&caption, &ui::Panel::destroyNow})->setUnscaled();
 }
 
-void ItemFlyWindow::launchPiece(const FlightOrigin& origin, const Style& style) {
+void ItemFlyWindow::launchPiece(const FlightOrigin& origin, const Style& style, int share) {
     ui::Panel& piece = spawn("FlyComponent", origin.start);
     piece.controller("icon")->setPage(style.iconPage);
 
@@ -50,8 +81,11 @@ void ItemFlyWindow::launchPiece(const FlightOrigin& origin, const Style& style) 
                           Random::range(-origin.spread.y, origin.spread.y)};
     const Vector2 target = style.counter->child("icon")->centreIn(*uis.root) - piece.size() / 2.0f;
     const float flightSeconds = Random::range(shortestFlight, longestFlight);
-    const auto flyHome = [&piece, target, flightSeconds] {
-        piece.moveTo(target, flightSeconds).onComplete({&piece, &ui::Panel::destroyNow});
+    const auto flyHome = [this, &piece, target, flightSeconds, tally = style.tally, share] {
+        piece.moveTo(target, flightSeconds).onComplete({this, [this, piece = Ref(&piece), tally, share] {
+                                                            if (tally && tally->counter) land(*tally, share);
+                                                            if (piece) piece->destroyNow();
+                                                        }});
     };
     piece.moveTo(piece.position() + scatter, Random::range(style.shortestScatter, style.longestScatter))
         .onComplete({&piece, flyHome});

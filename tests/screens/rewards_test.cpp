@@ -59,6 +59,25 @@ TEST_F(Rewards, PiecesReachTheirCounterAndLeaveNothingBehindEvenInAPausedGame) {
     EXPECT_EQ(windows().GetWindow("ItemFlyWindow")->contentPane()->childCount(), 3);
 }
 
+TEST_F(Rewards, TheirCounterShowsWhileThePiecesFlyAndCountsUpAsTheyLand) {
+    Archive::AddCoin(40 - Archive::GetCoin());
+    ShowRewards(ItemId::Coin, 100, nullptr, "");
+    ShowRewards(ItemId::Coin, 30, nullptr, "");
+    const ui::Widget& coins = widget("ItemFlyWindow/coinBtn");
+    std::vector<int> shown;
+    for (int frame = 0; frame < 2 * framesPerSecond; ++frame, runFrames()) {
+        ASSERT_TRUE(coins.visible());
+        if (shown.empty() || std::stoi(coins.text()) != shown.back()) shown.push_back(std::stoi(coins.text()));
+    }
+    EXPECT_EQ(shown.front(), 40);
+    EXPECT_EQ(shown.back(), 170);
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_GT(shown.size(), 5u);
+    runSeconds(1);
+    EXPECT_FALSE(coins.visible());
+    EXPECT_FALSE(widget("ItemFlyWindow/diamondBtn").visible());
+}
+
 TEST_F(Rewards, OtherItemsOpenTheRewardWindowWithTheWholeList) {
     const RewardList mixed{{ItemId::Coin, 5}, {ItemId::Die, 2}, {unknownItem, 1}};
     ShowRewards(mixed, nullptr, "");
