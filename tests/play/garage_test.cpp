@@ -53,7 +53,7 @@ TEST_F(GarageTest, ALevelUpTakesExactlyItsPriceAndIsRefusedForLess) {
     EXPECT_TRUE(visible(garage + "baoyangRedPot"));
     tap(garage + "baoyangBtn");
     EXPECT_EQ(Archive::GetCoin(), 0);
-    EXPECT_EQ(text(garage + "carLevelTxt"), "Level 2");
+    EXPECT_EQ(text(garage + "carLevelTxt"), "Lv.2");
     EXPECT_EQ(events("gt_cost_coins").at(0).at("item_num"), std::to_string(price));
     EXPECT_THAT(events("gt_car_growup").at(0),
                 testing::IsSupersetOf(Params{{"car_id", "101"}, {"parts_type", "baoyang"}, {"parts_lev", "2"}}));
@@ -232,7 +232,7 @@ TEST_F(GarageTest, AWeaponGoesThroughAllFourStates) {
     tapForAd(firstWeapon + "/adUpgradeBtn", "skip");
     const std::string powerBefore = text(garage + "attributeBtn/value");
     tapForAd(firstWeapon + "/adUpgradeBtn");
-    EXPECT_EQ(text(garage + "weaponList/@0"), "lv.3");
+    EXPECT_EQ(text(garage + "weaponList/@0"), "Lv.3");
     EXPECT_NE(text(garage + "attributeBtn/value"), powerBefore);
     EXPECT_EQ(events("gt_car_growup").at(1).at("parts_lev"), "3");
 

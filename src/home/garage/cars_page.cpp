@@ -145,7 +145,7 @@ void CarsPage::showWeapons() {
         cell.data = weapon;
         upgrade.showOn(cell);
         cell.setText(upgrade.isAtTop() ? TableExtension::GetLanguageText(GarageText::TopLevel)
-                                       : fmt::format("lv.{}", upgrade.level + 1));
+                                       : TableExtension::GetLanguageTextFormat(GarageText::Level, upgrade.level + 1));
         cell.onClick.set({this, &CarsPage::OpenComUpgradeWindow});
     }
 }

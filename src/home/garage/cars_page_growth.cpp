@@ -23,7 +23,7 @@ void reportLevelUp(int carId) {
 
 void CarsPage::showLevel() {
     carLevel = Archive::GetCarLevel(curCarCfg->id()) + 1;
-    uis.carLevelTxt->setText(TableExtension::GetLanguageTextFormat(GarageText::CarLevel, carLevel));
+    uis.carLevelTxt->setText(TableExtension::GetLanguageTextFormat(GarageText::Level, carLevel));
 
     const bool canGrow = carLevel < std::ssize(curCarCfg->attribute());
     nextAttribute = canGrow ? TableExtension::GetCarAttribute(*curCarCfg, carLevel) : nullptr;

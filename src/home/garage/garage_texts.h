@@ -4,7 +4,7 @@
 namespace ironlane::GarageText {
 
 inline constexpr int NotOpenYet = 211;
-inline constexpr int CarLevel = 601;
+inline constexpr int Level = 601;  ///< Of a car or a weapon.
 inline constexpr int Speed = 603;
 inline constexpr int Acceleration = 604;
 inline constexpr int Health = 605;
