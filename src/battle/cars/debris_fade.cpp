@@ -12,7 +12,7 @@ float DebrisFade::opacityAt(float distance) {
 
 void DebrisFade::onStart() {
     for (MeshRenderer* renderer : object().componentsInChildren<MeshRenderer>()) {
-        if (renderer->enabled()) pieces.push_back({renderer, *renderer->sharedMaterial()});
+        if (renderer->enabled()) pieces.push_back({renderer, renderer->sharedMaterial(), *renderer->sharedMaterial()});
     }
 }
 
@@ -28,7 +28,13 @@ void DebrisFade::onLateUpdate() {
         const float opacity = opacityAt(glm::distance(eye, glm::clamp(eye, box.min, box.max)));
         renderer.setEnabled(opacity > 0);
         if (opacity >= 1) {
-            if (piece.fading) renderer.material() = piece.whole;
+            // Sharing again lets the piece be drawn together with the rest; a material of its own was faded in place.
+            if (!piece.fading) continue;
+            if (*piece.shared == piece.whole) {
+                renderer.setMaterial(piece.shared);
+            } else {
+                renderer.material() = piece.whole;
+            }
             piece.fading = false;
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/render/material.h"
@@ -22,7 +23,8 @@ public:
 private:
     struct Piece {
         Ref<MeshRenderer> renderer;
-        Material whole;  ///< What it is drawn with while whole.
+        std::shared_ptr<Material> shared;  ///< Its material at the start, which it may share with others.
+        Material whole;                    ///< What that material was then.
         bool fading = false;
     };
 
