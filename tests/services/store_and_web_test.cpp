@@ -53,8 +53,7 @@ protected:
 };
 
 TEST_F(WebViewTest, ItFollowsItsElementAndLeavesNothingBehind) {
-    device().screenWidth = 1080;
-    device().screenHeight = 1920;
+    device().fitWindow(1080, 1920);
     runFrames(1);
     auto& element = make<ui::Panel>();
     ui::screen().root().addChild(element);

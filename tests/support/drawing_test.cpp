@@ -6,8 +6,7 @@
 namespace ironlane {
 
 void DrawingTest::setUpStage() {
-    device().screenWidth = 200;
-    device().screenHeight = 300;
+    device().fitWindow(180, 320);
     EXPECT_EQ(Display::open(Display::Mode::Offscreen), "");
     camera = SceneObject::create("camera").addComponent<Camera>();
     camera->isMain = true;

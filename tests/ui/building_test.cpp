@@ -31,8 +31,7 @@ TEST_F(Building, ChildrenFollowTheirAnchorsWhenTheScreenChanges) {
     EXPECT_EQ(page.child("natural")->size(), Vector2(40, 20));
     EXPECT_EQ(page.child("scaled")->size(), Vector2(120, 60));
 
-    device().screenWidth = 384;
-    device().screenHeight = 800;
+    device().fitWindow(384, 800);
     runFrames();
     EXPECT_EQ(page.child("corner")->boundsInRoot(), (Rect{718, 1453, 40, 40}));
     EXPECT_EQ(page.child("stretched")->boundsInRoot(), (Rect{10, 20, 728, 1540}));

@@ -23,8 +23,7 @@ LayoutTest::LayoutTest() {
         Files::makeFolders(dataDir + folder);
     std::filesystem::copy(Assets::fullPath("UI/Base"), assets + "/UI/Base");
     device().assetsDir = assets;
-    device().screenWidth = static_cast<int>(screenSize.x);
-    device().screenHeight = static_cast<int>(screenSize.y);
+    device().fitWindow(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
 
     Image pair(40, 20);
     for (int x = 0; x < pair.width; ++x) {

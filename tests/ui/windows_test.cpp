@@ -228,8 +228,7 @@ TEST_F(Windows, PathsLeadToObjectsAndBack) {
 }
 
 TEST_F(Windows, TheBannerStripKeepsItsHeightAndTheLanguageReachesEveryWindow) {
-    device().screenWidth = 540;
-    device().screenHeight = 1170;
+    device().fitWindow(540, 1170);
     runFrames();
     const Rect strip = manager.GetLayerRoot(UILayer::God)->parent()->child("bottomNotSafeAreaGraph")->boundsInRoot();
     EXPECT_NEAR(strip.height, 106.7f, 0.1f);

@@ -122,8 +122,7 @@ void buildScene(const Options& options) {
 }
 
 int run(const Options& options) {
-    device().screenWidth = options.size.first;
-    device().screenHeight = options.size.second;
+    device().fitWindow(options.size.first, options.size.second);
     if (const std::string problem = Display::open(Display::Mode::Offscreen); !problem.empty()) {
         fmt::print(stderr, "{}\n", problem);
         return 1;

@@ -8,6 +8,7 @@
 #include "platform/device/device.h"
 #include "platform/device/wall_clock.h"
 #include "platform/input/input.h"
+#include "platform/input/window_events.h"
 #include "platform/math/random.h"
 #include "platform/render/display.h"
 #include "platform/scene/engine.h"
@@ -18,8 +19,11 @@ namespace {
 constexpr double longestStartUp = 10;
 constexpr double longestOpening = 2;
 
-Vector2 toScreen(Vector2 point) {
-    return Vector2(point.x, 1 - point.y) * Vector2(device().screenWidth, device().screenHeight);
+/// From fractions of the screen to pixels of the window, which may be wider or taller than the screen.
+Vector2 toWindow(Vector2 point) {
+    const Device& screen = device();
+    const float top = static_cast<float>(screen.windowHeight - screen.screenBottom - screen.screenHeight);
+    return Vector2(screen.screenLeft, top) + point * Vector2(screen.screenWidth, screen.screenHeight);
 }
 
 }  // namespace
@@ -27,8 +31,7 @@ Vector2 toScreen(Vector2 point) {
 Rig::Rig(const Options& options) : drawsAll(options.draw) {
     resetGlobals();
     device().dataDir = options.dataDir;
-    device().screenWidth = options.width;
-    device().screenHeight = options.height;
+    device().fitWindow(options.width, options.height);
     if (!options.locale.empty()) device().language = languageOfLocale(options.locale);
     WallClock::simulate(options.now);
     Random::seed(options.seed);
@@ -70,12 +73,12 @@ bool Rig::waitUntil(const std::function<bool()>& condition, double seconds) {
 }
 
 void Rig::press(Vector2 point) {
-    Input::press(toScreen(point));
+    pressInWindow(toWindow(point));
     step();
 }
 
 void Rig::move(Vector2 point) {
-    Input::move(toScreen(point));
+    moveInWindow(toWindow(point));
     step();
 }
 

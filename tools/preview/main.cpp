@@ -72,7 +72,7 @@ void reportTexts(ui::Panel& component) {
 }
 
 int preview(const Options& options) {
-    std::tie(device().screenWidth, device().screenHeight) = options.size;
+    device().fitWindow(options.size.first, options.size.second);
     if (const std::string fault = Display::open(Display::Mode::Offscreen); !fault.empty()) {
         Log::error("{}", fault);
         return 1;

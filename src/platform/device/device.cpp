@@ -1,7 +1,11 @@
 #include "platform/device/device.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+
+#include <glm/common.hpp>
 
 #include "platform/scene/globals.h"
 
@@ -32,11 +36,39 @@ fs::path findAssets() {
     return {};
 }
 
+Vector2 fromWindowCorner(const Device& device, Vector2 pixel) {
+    return {pixel.x - static_cast<float>(device.screenLeft),
+            static_cast<float>(device.windowHeight - device.screenBottom) - pixel.y};
+}
+
 }  // namespace
 
 Device::Device()
     : language(languageOfLocale(firstVariable({"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}))),
       version(IRONLANE_VERSION), dataDir(userDataDir()), assetsDir(findAssets()) {}
+
+void Device::fitWindow(int width, int height) {
+    // Heights per width that a phone's screen may have.
+    constexpr float widest = 16.0f / 9, narrowest = 20.0f / 9;
+    windowWidth = std::max(width, 1);
+    windowHeight = std::max(height, 1);
+    const float shape = static_cast<float>(windowHeight) / static_cast<float>(windowWidth);
+    screenWidth = shape < widest ? std::lround(windowHeight / widest) : windowWidth;
+    screenHeight = shape > narrowest ? std::lround(windowWidth * narrowest) : windowHeight;
+    screenWidth = std::clamp(screenWidth, 1, windowWidth);
+    screenHeight = std::clamp(screenHeight, 1, windowHeight);
+    screenLeft = (windowWidth - screenWidth) / 2;
+    screenBottom = (windowHeight - screenHeight) / 2;
+}
+
+std::optional<Vector2> Device::windowToScreen(Vector2 pixel) const {
+    const Vector2 point = fromWindowCorner(*this, pixel);
+    return point == windowToScreenEdge(pixel) ? std::optional(point) : std::nullopt;
+}
+
+Vector2 Device::windowToScreenEdge(Vector2 pixel) const {
+    return glm::clamp(fromWindowCorner(*this, pixel), Vector2(0), Vector2(screenWidth, screenHeight));
+}
 
 Device& device() {
     return global<Device>();

@@ -16,22 +16,22 @@ struct Fingers {
     std::map<SDL_FingerID, int> numbers;
 };
 
-/// From fractions of the window, measured from its top left.
-Vector2 screenPoint(float x, float y) {
-    return Vector2(x, 1 - y) * Vector2(device().screenWidth, device().screenHeight);
+/// From fractions of the window, measured from its top left, to pixels of what is drawn in it.
+Vector2 windowPixel(float x, float y) {
+    return Vector2(x, y) * Vector2(device().windowWidth, device().windowHeight);
 }
 
-Vector2 mousePoint(Uint32 windowId, int x, int y) {
+Vector2 mousePixel(Uint32 windowId, int x, int y) {
     int width = 1, height = 1;
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &width, &height);
-    return screenPoint(static_cast<float>(x) / width, static_cast<float>(y) / height);
+    return windowPixel(static_cast<float>(x) / width, static_cast<float>(y) / height);
 }
 
 void onMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
     const bool down = event.state == SDL_PRESSED;
     if (event.button == SDL_BUTTON_LEFT)
-        down ? Input::press(mousePoint(event.windowID, event.x, event.y)) : Input::lift();
+        down ? pressInWindow(mousePixel(event.windowID, event.x, event.y)) : Input::lift();
     if (event.button == SDL_BUTTON_RIGHT) Input::setButton(1, down);
     if (event.button == SDL_BUTTON_MIDDLE) Input::setButton(2, down);
 }
@@ -40,14 +40,15 @@ void onFinger(const SDL_TouchFingerEvent& event) {
     // A touchpad reports its fingers too, but moves the mouse by itself.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     auto& numbers = global<Fingers>().numbers;
-    const Vector2 point = screenPoint(event.x, event.y);
+    const Vector2 pixel = windowPixel(event.x, event.y);
     if (event.type == SDL_FINGERDOWN) {
+        if (!device().windowToScreen(pixel)) return;
         int free = 0;
         while (std::ranges::any_of(numbers, [&](const auto& finger) { return finger.second == free; })) ++free;
-        return Input::press(point, numbers[event.fingerId] = free);
+        return pressInWindow(pixel, numbers[event.fingerId] = free);
     }
     if (!numbers.contains(event.fingerId)) return;
-    Input::move(point, numbers[event.fingerId]);
+    moveInWindow(pixel, numbers[event.fingerId]);
     if (event.type == SDL_FINGERUP) Input::lift(numbers.extract(event.fingerId).mapped());
 }
 
@@ -65,6 +66,14 @@ void onWindow(const SDL_WindowEvent& event) {
 
 }  // namespace
 
+void pressInWindow(Vector2 pixel, int finger) {
+    if (const std::optional<Vector2> point = device().windowToScreen(pixel)) Input::press(*point, finger);
+}
+
+void moveInWindow(Vector2 pixel, int finger) {
+    Input::move(device().windowToScreenEdge(pixel), finger);
+}
+
 void pumpWindowEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
@@ -77,7 +86,7 @@ void pumpWindowEvents() {
         case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                Input::move(mousePoint(event.motion.windowID, event.motion.x, event.motion.y));
+                moveInWindow(mousePixel(event.motion.windowID, event.motion.x, event.motion.y));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

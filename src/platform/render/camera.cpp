@@ -74,7 +74,8 @@ void announce(Camera& camera, const View& view) {
 
 void clearViewport(const Camera& camera, const View& view) {
     const Rect area = camera.pixelRect();
-    const glm::ivec4 pixels = round(Vector4(area.x, area.y, area.width, area.height));
+    glm::ivec4 pixels = round(Vector4(area.x, area.y, area.width, area.height));
+    if (!camera.target) pixels += glm::ivec4(sceneCanvasOrigin(), 0, 0);
     glViewport(pixels.x, pixels.y, pixels.z, pixels.w);
     glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
     if (camera.viewport != Rect{0, 0, 1, 1}) glEnable(GL_SCISSOR_TEST);

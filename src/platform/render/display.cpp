@@ -7,6 +7,7 @@
 
 #include "platform/device/device.h"
 #include "platform/render/scene_drawing.h"
+#include "platform/render/shader_program.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/globals.h"
 
@@ -15,8 +16,33 @@ namespace {
 
 /// The share of the desktop that a new window may take, leaving room for its frame.
 constexpr float desktopShare = 0.92f;
-constexpr int smallestWidth = 216;
-constexpr int smallestHeight = 384;
+/// The smallest window in which the game can still be read.
+constexpr int smallestWidth = 288;
+constexpr int smallestHeight = 512;
+
+/// Beside the screen, in a window of another shape: the deep blues of the UI's panels, in quiet stripes, and a soft
+/// shadow along the screen's edges.
+constexpr const char* backdropVertexShader = R"(
+void main() {
+    gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0);
+})";
+
+constexpr const char* backdropFragmentShader = R"(
+uniform vec2 windowSize;
+uniform vec4 screenArea;
+out vec4 result;
+void main() {
+    vec2 pixel = gl_FragCoord.xy;
+    vec2 outside = max(screenArea.xy - pixel, pixel - screenArea.xy - screenArea.zw);
+    float gap = length(max(outside, 0.0));
+    if (gap <= 0.0) discard;
+    float height = pixel.y / windowSize.y;
+    vec3 color = mix(vec3(0.027, 0.039, 0.125), vec3(0.063, 0.086, 0.227), height);
+    float stripe = step(0.5, fract((pixel.x + pixel.y) / (windowSize.y * 0.09)));
+    color = mix(color, vec3(0.122, 0.173, 0.4), 0.12 * stripe);
+    float shade = exp(-gap / (windowSize.y * 0.02));
+    result = vec4(color * (1.0 - 0.6 * shade), 1.0);
+})";
 
 /// SDL's video system, a window and its context, released together.
 class Surface {
@@ -38,6 +64,9 @@ public:
 
 struct State {
     std::shared_ptr<Surface> surface;
+    Mode mode = Mode::Window;
+    std::optional<ShaderProgram> backdrop;
+    GpuHandle emptyVertices;
     std::optional<bool> smoothEdges;
     Counters counters;
 };
@@ -63,11 +92,11 @@ bool startVideo(Surface& surface, Mode mode) {
 }
 
 glm::ivec2 firstSize(Mode mode) {
-    const Vector2 wanted(device().screenWidth, device().screenHeight);
+    const Vector2 wanted(device().windowWidth, device().windowHeight);
     SDL_Rect desktop;
     if (mode == Mode::Offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
     const Vector2 room = Vector2(desktop.w, desktop.h) * desktopShare / wanted;
-    return wanted * std::min({1.0f, room.x, room.y});
+    return max(glm::ivec2(wanted * std::min({1.0f, room.x, room.y})), glm::ivec2(smallestWidth, smallestHeight));
 }
 
 bool createWindow(Surface& surface, Mode mode) {
@@ -98,7 +127,37 @@ bool isSoftwareDriver() {
 }
 
 void followWindowSize() {
-    SDL_GL_GetDrawableSize(global<State>().surface->window, &device().screenWidth, &device().screenHeight);
+    SDL_Window* window = global<State>().surface->window;
+    // Without a window manager nothing else keeps a window from shrinking.
+    glm::ivec2 size;
+    SDL_GetWindowSize(window, &size.x, &size.y);
+    const glm::ivec2 smallest(smallestWidth, smallestHeight);
+    if (global<State>().mode == Mode::Window && (size.x < smallest.x || size.y < smallest.y))
+        SDL_SetWindowSize(window, std::max(size.x, smallest.x), std::max(size.y, smallest.y));
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    device().fitWindow(size.x, size.y);
+}
+
+void drawBackdrop() {
+    const Device& screen = device();
+    if (screen.screenWidth == screen.windowWidth && screen.screenHeight == screen.windowHeight) return;
+    State& state = global<State>();
+    if (!state.backdrop) state.backdrop.emplace(backdropVertexShader, backdropFragmentShader);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.windowWidth, screen.windowHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    state.backdrop->use();
+    state.backdrop->set("windowSize", Vector2(screen.windowWidth, screen.windowHeight));
+    state.backdrop->set("screenArea",
+                        Vector4(screen.screenLeft, screen.screenBottom, screen.screenWidth, screen.screenHeight));
+    glBindVertexArray(state.emptyVertices ? state.emptyVertices.name()
+                                          : state.emptyVertices.create(GpuHandle::Kind::VertexArray));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glEnable(GL_BLEND);
+    bindScreen();
 }
 
 void drawScene() {
@@ -117,6 +176,7 @@ std::string open(Mode mode) {
         return game + " needs OpenGL ES 3, which this graphics driver doesn't offer: " + SDL_GetError();
     keepFreedMemory();
     global<State>().surface = std::move(surface);
+    global<State>().mode = mode;
     if (!global<State>().smoothEdges) setSmoothEdges(!isSoftwareDriver());
     followWindowSize();
     prepareSceneDrawing();
@@ -152,8 +212,9 @@ bool hasSmoothEdges() {
 }
 
 void bindScreen() {
+    const Device& screen = device();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, device().screenWidth, device().screenHeight);
+    glViewport(screen.screenLeft, screen.screenBottom, screen.screenWidth, screen.screenHeight);
 }
 
 void finish() {
@@ -162,14 +223,16 @@ void finish() {
 
 void present() {
     if (!isOpen()) return;
+    drawBackdrop();
     SDL_GL_SwapWindow(global<State>().surface->window);
     followWindowSize();
 }
 
 Image capture() {
     if (!isOpen()) return {};
+    drawBackdrop();
     bindScreen();
-    Image image = Image::readFramebuffer(device().screenWidth, device().screenHeight);
+    Image image = Image::readFramebuffer(device().windowWidth, device().windowHeight);
     for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
     return image;
 }

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/device/device.h"
+
 namespace ironlane {
 namespace {
 
@@ -13,11 +15,11 @@ void attach(GpuHandle& buffer, GLenum attachment, GLenum format, int samples, co
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
 }
 
-void copy(GLuint from, GLuint to, const Texture& size) {
+void copy(GLuint from, GLuint to, const Texture& size, glm::ivec2 at = {}) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.width(), size.height(), 0, 0, size.width(), size.height(), GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.width(), size.height(), at.x, at.y, at.x + size.width(), at.y + size.height(),
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ void RenderTexture::endDrawing() {
 }
 
 void RenderTexture::copyToScreen() {
-    copy(framebuffer.name(), 0, *this);
+    copy(framebuffer.name(), 0, *this, {device().screenLeft, device().screenBottom});
 }
 
 Image RenderTexture::read() {

@@ -15,7 +15,7 @@ public:
     void beginDrawing();
     /// Makes what was drawn visible in the texture.
     void endDrawing();
-    /// Copies the texture to the screen's bottom left.
+    /// Copies the texture to the screen, from its bottom left corner.
     void copyToScreen();
     /// The picture, top row first, in straight alpha.
     Image read();

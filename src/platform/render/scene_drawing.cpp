@@ -62,6 +62,10 @@ void bindSceneCanvas() {
     smooth ? smooth->beginDrawing() : Display::bindScreen();
 }
 
+glm::ivec2 sceneCanvasOrigin() {
+    return global<Canvas>().smooth ? glm::ivec2() : glm::ivec2(device().screenLeft, device().screenBottom);
+}
+
 void drawCameras() {
     const std::vector<Camera*> cameras = Camera::all();
     glDisable(GL_SCISSOR_TEST);

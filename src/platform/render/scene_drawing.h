@@ -11,6 +11,8 @@ void drawCameras();
 
 /// Sends the following draws to where the cameras without a texture draw: the screen, or its multisampled stand-in.
 void bindSceneCanvas();
+/// The pixel of that canvas where the screen's bottom left corner is.
+glm::ivec2 sceneCanvasOrigin();
 
 /// Keeps the renderers now in the subtree out of every camera's picture.
 void hideFromCameras(SceneObject& root);

@@ -94,13 +94,17 @@ std::shared_ptr<Texture> Batch::shrunkenScreen() {
                 std::make_shared<RenderTexture>(std::max(1, width >> level), std::max(1, height >> level), false));
     }
     GLuint source = boundFramebuffer();
+    // On the window the screen may have margins.
+    glm::ivec2 from = source == 0 ? glm::ivec2(device().screenLeft, device().screenBottom) : glm::ivec2();
     for (const auto& target : halvings) {
         target->beginDrawing();
         const GLuint written = boundFramebuffer();
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        glBlitFramebuffer(0, 0, width, height, 0, 0, target->width(), target->height(), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(from.x, from.y, from.x + width, from.y + height, 0, 0, target->width(), target->height(),
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
         target->endDrawing();
         source = written;
+        from = {};
         width = target->width();
         height = target->height();
     }

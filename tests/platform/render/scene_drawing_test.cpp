@@ -38,7 +38,7 @@ TEST_F(SceneDrawing, APointLandsWhereTheBendFormulaPutsIt) {
     ShaderGlobals::setNumber(ShaderGlobals::curveY, curve.y);
     ShaderGlobals::setNumber(ShaderGlobals::curveZ, curve.z);
     // The last is outside the frustum until it is bent.
-    const Vector3 points[]{{3, 4, 530}, {-8, 15, 600}, {-75, 50, 660}};
+    const Vector3 points[]{{3, 4, 530}, {-8, 15, 600}, {-62, 50, 660}};
     for (const Vector3& point : points) addSquare(point, (point.z - 500) / 60, red);
     drawFrame();
     for (const Vector3& point : points) EXPECT_THAT(seenAt(bendPoint(point, curve, 500)), IsColor(red));
