@@ -11,7 +11,7 @@ using Touching = LayoutTest;
 
 constexpr const char* buttonPage = R"(components: {Page: {children: {
     ok: {kind: button, size: 200, children: {title: {text: OK}}},
-    glow: {image: pair, size: 400}}}})";
+    glow: {image: pair, size: 400, touch: false}}}})";
 
 constexpr const char* listPage = R"(components: {
     Cell: {kind: button, h: 100, children: {title: {text: ""}}},
@@ -87,6 +87,25 @@ TEST_F(Touching, AHoleLetsTouchesThrough) {
         cover: {hole: gap, children: {dim: {shape: black}, gap: {shape: white, size: 100}}}}}})");
     EXPECT_EQ(ui::screen().hitTest(screenSize / 2.0f), page.child("ok"));
     EXPECT_EQ(ui::screen().hitTest(screenSize / 2.0f + 60.0f), page.child("dim"));
+}
+
+TEST_F(Touching, WhatIsDrawnStopsATouchUnlessItsLayoutLetsTouchesThrough) {
+    ui::Panel& page = show(R"(components: {Page: {children: {
+        picture: {image: pair, size: 100, left: 0, top: 0},
+        words: {text: Coins, size: 100, left: 200, top: 0},
+        noWords: {text: "", size: 100, left: 400, top: 0},
+        faded: {image: pair, size: 100, alpha: 0, left: 0, top: 200},
+        throughPicture: {image: pair, size: 100, touch: false, left: 200, top: 200},
+        throughGroup: {size: 100, left: 400, top: 200, touch: false, children: {words: {text: Coins, fill: 0}}},
+        group: {size: 100, left: 0, top: 400, children: {words: {text: Coins, size: 50, left: 0, top: 0}}}}}})");
+    const std::pair<const char*, const char*> cases[]{
+        {"picture", "picture"},      {"words", "words"},        {"noWords", nullptr},    {"faded", nullptr},
+        {"throughPicture", nullptr}, {"throughGroup", nullptr}, {"group", "group/words"}};
+    for (const auto& [name, stoppedBy] : cases) {
+        const ui::Widget* hit = ui::screen().hitTest(page.child(name)->localToRoot({10, 10}));
+        EXPECT_EQ(hit, stoppedBy ? ui::findByPath(page, stoppedBy) : nullptr) << name;
+    }
+    EXPECT_EQ(ui::screen().hitTest(page.child("group")->localToRoot({80, 80})), nullptr);
 }
 
 TEST_F(Touching, ADragScrollsCoastsAndSpringsBackWithoutClicking) {

@@ -35,7 +35,11 @@ const char* faultOf(const ui::Button& button) {
     if (std::min(button.width(), button.height()) < smallestButton) return "is too small to hit";
     const Rect bounds = button.boundsInRoot();
     const bool isHidden = bounds.y + bounds.height > ui::screen().root().height() - bannerHeight;
-    return isHidden && !scrolls(button) ? "reaches under the banner" : nullptr;
+    if (scrolls(button)) return nullptr;
+    if (isHidden) return "reaches under the banner";
+    // Whatever a window draws takes touches, so a picture laid over a button must say that it lets them through.
+    const ui::Widget* touched = touchedAtCentre(button);
+    return touched && touched->isInside(button) ? nullptr : "is covered";
 }
 
 }  // namespace

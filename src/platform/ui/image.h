@@ -29,6 +29,7 @@ public:
 
 private:
     void paint(Painter& painter) override;
+    bool showsSomething() const override { return asset || external; }
 
     const ImageAsset* asset = nullptr;  ///< Lives as long as the game.
     std::shared_ptr<Texture> external;

@@ -29,6 +29,7 @@ public:
 
 protected:
     void paint(Painter& painter) override;
+    bool showsSomething() const override { return !displayedText().empty(); }
     void onResized() override;
     void arrange() override;
     /// What is drawn.

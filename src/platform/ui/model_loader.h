@@ -21,6 +21,7 @@ public:
 private:
     void tearDown() override;
     void paint(Painter& painter) override;
+    bool showsSomething() const override { return shown.get() != nullptr; }
     void adopt(SceneObject& object);
 
     Ref<SceneObject> stage;  ///< Stands for the loader's top left corner, out of every camera's sight.

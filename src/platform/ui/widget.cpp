@@ -63,7 +63,8 @@ void Widget::setEnabled(bool enabled) {
 }
 
 Widget* Widget::hitTest(Vector2 point) {
-    const bool stops = solid || !onClick.empty() || !onTouchBegin.empty();
+    const bool drawn = colouring.a > 0 && amount > 0 && showsSomething();
+    const bool stops = solid || drawn || !onClick.empty() || !onTouchBegin.empty();
     return stops && Rect{0, 0, extent.x, extent.y}.contains(point) ? this : nullptr;
 }
 

@@ -147,7 +147,8 @@ public:
     /// An untouchable widget, and all in it, lets touches through.
     bool touchable() const { return takesTouches; }
     void setTouchable(bool touchable) { takesTouches = touchable; }
-    /// An opaque widget stops touches anywhere in its rectangle; so does one with a click or touch handler.
+    /// An opaque widget stops touches anywhere in its rectangle; so does one that draws something there, and one with a
+    /// click or touch handler.
     bool opaque() const { return solid; }
     void setOpaque(bool opaque) { solid = opaque; }
     /// A disabled widget is greyed and untouchable.
@@ -185,6 +186,8 @@ protected:
     void tearDown() override;
     /// Draws what it shows, in its own coordinates.
     virtual void paint(Painter&) {}
+    /// Whether `paint` has anything to draw.
+    virtual bool showsSomething() const { return false; }
     /// The rectangle to paint, which `Cut::Squeeze` narrows.
     Rect paintedRect() const;
 
