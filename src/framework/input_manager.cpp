@@ -49,19 +49,24 @@ void InputManager::onDrag(const Gesture& gesture) {
 
 void InputManager::onPinch(const Gesture& gesture) {
     if (gesture.phase == Gesture::Phase::Ended) {
+        isPinchBeginOnUI = false;
         CoroutineManager::Singleton().DelayedCall(pinchAftermath, {this, &InputManager::setPinchFalse});
         return;
     }
+    if (gesture.phase == Gesture::Phase::Started) isPinchBeginOnUI = false;
     isPinch = true;
     pinchEvt(gesture);
 }
 
 void InputManager::HandleInput(float deltaTime) {
     if (!isInit) return;
+    if (keyList.empty()) {
+        for (int code = 0; code < static_cast<int>(Key::Count); ++code) keyList.push_back(Key{code});
+    }
     pollButtons(deltaTime);
     if (!onZoom.empty()) pollZoom(deltaTime);
     if (Input::anyKeyHeld()) pollKeys();
-    if (!uiTouchCallBacks.empty() && anyFingerMoved()) reportUiTouchMove();
+    if (RegisterUITouch && anyFingerMoved()) reportUiTouchMove();
 }
 
 void InputManager::pollButtons(float deltaTime) {
@@ -80,36 +85,49 @@ void InputManager::pollButtons(float deltaTime) {
 void InputManager::pollZoom(float deltaTime) {
     const std::vector<Touch>& touches = Input::touches();
     if (touches.size() != 2) {
-        oldDistance = 0;
-    } else if (anyFingerMoved()) {
-        const float newDistance = distance(touches[0].position, touches[1].position);
-        scrollValue = clamp((newDistance - oldDistance) / 100, -0.3f, 0.3f);
-        oldDistance = newDistance;
+        newDistance = oldDistance = 0;
+    } else {
+        touch0 = touches[0];
+        touch1 = touches[1];
+        if (touch0.phase == Touch::Phase::Moved || touch1.phase == Touch::Phase::Moved) {
+            newDistance = distance(touch0.position, touch1.position);
+            scrollValue = clamp((newDistance - oldDistance) / 100, -0.3f, 0.3f);
+            oldDistance = newDistance;
+        }
     }
     onZoom(scrollValue, deltaTime);
 }
 
 void InputManager::pollKeys() {
-    for (int code = 0; code < static_cast<int>(Key::Count); ++code) {
-        if (Input::wentDown(Key{code})) onKeyDown(Key{code});
+    for (const Key key : keyList) {
+        if (Input::wentDown(key)) onKeyDown(key);
     }
-    for (int code = 0; code < static_cast<int>(Key::Count); ++code) {
-        if (Input::isHeld(Key{code})) onKey(Key{code});
+    for (const Key key : keyList) {
+        if (Input::isHeld(key)) onKey(key);
     }
 }
 
 void InputManager::RegisterUITouchMoveHandle(const std::string& name, const OnUITouchCallBack& handle) {
-    const auto entry = std::ranges::find_if(uiTouchCallBacks, [&](const auto& other) { return other.first == name; });
-    (entry == uiTouchCallBacks.end() ? uiTouchCallBacks.emplace_back(name, HandlerList<ui::Widget&>()) : *entry)
-        .second.add(handle);
+    const auto entry = static_cast<std::size_t>(std::ranges::find(uiNameKeyWords, name) - uiNameKeyWords.begin());
+    if (entry == uiNameKeyWords.size()) {
+        uiNameKeyWords.push_back(name);
+        uiTouchCallBacks.emplace_back();
+    }
+    uiTouchCallBacks[entry].add(handle);
+    RegisterUITouch = true;
 }
 
 void InputManager::UnRegisterUITouchMoveHandle(const std::string& name, const OnUITouchCallBack& handle) {
-    for (auto& [fragment, handlers] : uiTouchCallBacks) {
-        if (fragment == name) handlers.remove(handle);
+    for (std::size_t entry = uiNameKeyWords.size(); entry-- > 0;) {
+        if (uiNameKeyWords[entry] != name) continue;
+        uiTouchCallBacks[entry].remove(handle);
+        if (!uiTouchCallBacks[entry].empty()) continue;
+        uiNameKeyWords.erase(uiNameKeyWords.begin() + static_cast<std::ptrdiff_t>(entry));
+        uiTouchCallBacks.erase(uiTouchCallBacks.begin() + static_cast<std::ptrdiff_t>(entry));
     }
-    std::erase_if(uiTouchCallBacks, [](const auto& entry) { return entry.second.empty(); });
-    if (uiTouchCallBacks.empty()) OldTouchObj = nullptr;
+    if (!uiNameKeyWords.empty()) return;
+    OldTouchObj = nullptr;
+    RegisterUITouch = false;
 }
 
 void InputManager::RegisterTouchFollow(ui::Widget& follower) {
@@ -121,8 +139,11 @@ void InputManager::reportUiTouchMove() {
     if (uiFollowObj) uiFollowObj->setPosition(ui::screen().screenToRoot(Input::pointer()));
     ui::Widget* target = GetUITouchTarget();
     if (!target || target == OldTouchObj) return;
-    for (const auto& [fragment, handlers] : std::vector(uiTouchCallBacks)) {
-        if (target->name().find(fragment) != std::string::npos) handlers(*target);
+    // A handler may register or unregister others.
+    const std::vector fragments = uiNameKeyWords;
+    const std::vector callBacks = uiTouchCallBacks;
+    for (std::size_t entry = 0; entry < fragments.size(); ++entry) {
+        if (target->name().find(fragments[entry]) != std::string::npos) callBacks[entry](*target);
     }
     OldTouchObj = target;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/singleton.h"
 #include "platform/input/gestures.h"
@@ -35,18 +36,27 @@ public:
     /// Once a frame, late.
     void HandleInput(float deltaTime);
 
+    // Each registration has its pair that takes the handler out again, once.
+
+    /// SceneDrag: every report of a drag over the 3D view, unless a pinch holds it back. A handler is held once.
     void RegisterSceneDragHandle(const SceneDragEvent& handler) { addOnce(drapEvt, handler); }
     void UnRegisterSceneDragHandle(const SceneDragEvent& handler) { drapEvt.remove(handler); }
+    /// SceneDragStart: a drag began, on the UI too, or slid off the UI onto the 3D view. A handler is held once.
     void RegisterSceneDragStartHandle(const Action& handler) { addOnce(drapStartEvt, handler); }
     void UnRegisterSceneDragStartHandle(const Action& handler) { drapStartEvt.remove(handler); }
+    /// SceneDragEnd: a drag over the 3D view ended. A handler is held once.
     void RegisterSceneDragEndHandle(const Action& handler) { addOnce(drapEndEvt, handler); }
     void UnRegisterSceneDragEndHandle(const Action& handler) { drapEndEvt.remove(handler); }
+    /// SceneTap: a tap off the UI. A handler is held once.
     void RegisterSceneTapHandle(const SceneTapEvent& handler) { addOnce(tapEvt, handler); }
     void UnRegisterSceneTapHandle(const SceneTapEvent& handler) { tapEvt.remove(handler); }
+    /// SceneLongPress: a long press off the UI. A handler is held once.
     void RegisterSceneLongPressHandle(const SceneLongPressEvent& handler) { addOnce(longPressEvt, handler); }
     void UnRegisterSceneLongPressHandle(const SceneLongPressEvent& handler) { longPressEvt.remove(handler); }
+    /// ScenePinch: every report of a pinch but its end, wherever it began.
     void RegisterScenePinchHandle(const ScenePinchEvent& handler) { pinchEvt.add(handler); }
     void UnRegisterScenePinchHandle(const ScenePinchEvent& handler) { pinchEvt.remove(handler); }
+    /// SceneSwipe: a swipe off the UI.
     void RegisterSceneSwipeHandle(const SceneSwipeEvtEvent& handler) { swipeEvt.add(handler); }
     void UnRegisterSceneSwipeHandle(const SceneSwipeEvtEvent& handler) { swipeEvt.remove(handler); }
     void RegisterMouseDownHandle(const MouseDownCallback& handler) { onMouseDown.add(handler); }
@@ -98,13 +108,19 @@ private:
     HandlerList<> drapStartEvt, drapEndEvt;
 
     bool isInit = false;
-    bool isDrap = false;    ///< A drag over the scene is going on.
-    bool isPinch = false;   ///< A pinch is going on, or has only just ended.
-    float oldDistance = 0;  ///< Pixels between two fingers.
-    float scrollValue = 0;  ///< The latest zoom.
+    bool isDrap = false;            ///< A drag over the scene is going on.
+    bool isPinch = false;           ///< A pinch is going on, or has only just ended.
+    bool isPinchBeginOnUI = false;  ///< Never set: a pinch counts wherever it begins.
+    std::vector<Key> keyList;       ///< Every key there is, from the first poll on.
+    Touch touch0, touch1;           ///< The two fingers of a zoom.
+    float newDistance = 0;          ///< Pixels between them at their latest move.
+    float oldDistance = 0;          ///< Pixels between them that the next move is measured from.
+    float scrollValue = 0;          ///< The latest zoom.
 
-    std::vector<std::pair<std::string, HandlerList<ui::Widget&>>> uiTouchCallBacks;  ///< By name fragment.
-    Ref<ui::Widget> OldTouchObj;
+    std::vector<std::string> uiNameKeyWords;                 ///< Fragments of the names of widgets to report,
+    std::vector<HandlerList<ui::Widget&>> uiTouchCallBacks;  ///< and who hears of each.
+    bool RegisterUITouch = false;                            ///< Moving fingers are being followed on the UI.
+    Ref<ui::Widget> OldTouchObj;                             ///< The widget reported last.
     Ref<ui::Widget> uiFollowObj;
 };
 
