@@ -1,7 +1,11 @@
 #include "data/archive.h"
 #include "data/config/tuning.h"
+#include "drive/widgets.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/label.h"
+#include "platform/ui/paths.h"
 #include "play/play_test.h"
 
 namespace ironlane {
@@ -53,6 +57,30 @@ TEST_F(HomeScreen, TheBoxIsFreeOnceAndThenTakesTimeOrAds) {
     tapBoxWithAds("watch");
     takeBoxRewards();
     EXPECT_FALSE(Archive::IsBaoXiangTimeEnd());
+}
+
+TEST_F(HomeScreen, ATapOnACounterOrAWordOfItLeavesTheGameAtHome) {
+    boot();
+    until("MainWindow");
+    std::vector<std::string> aims{"MainWindow/coinBtn", "MainWindow/diamondBtn", "MainWindow/BattlePage/levelBar",
+                                  "MainWindow/BattlePage/levelBar/barList/@0"};
+    // Button titles are left out: their buttons lead elsewhere.
+    for (ui::Widget* widget : ui::shownWidgets(*UIManager::Singleton().GetWindow("MainWindow"))) {
+        bool onButton = false;
+        for (ui::Widget* above = widget->parent(); above; above = above->parent())
+            onButton |= above->as<ui::Button>() != nullptr;
+        if (widget->as<ui::Label>() && !widget->text().empty() && !onButton) aims.push_back(drive::pathOf(*widget));
+    }
+    ASSERT_GE(aims.size(), 5u);
+    for (const std::string& aim : aims) {
+        tap(aim);
+        wait(0.5);
+        EXPECT_FALSE(state()["playing"]) << aim;
+        EXPECT_EQ(top(), "MainWindow") << aim;
+    }
+    run("press 0.5 0.6");
+    run("lift");
+    EXPECT_TRUE(state()["playing"]);
 }
 
 TEST_F(HomeScreen, PopupsThatAreDueTogetherComeOneAfterAnother) {

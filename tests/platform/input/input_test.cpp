@@ -1,6 +1,8 @@
 #include "platform/input/input.h"
 
+#include "platform/device/device.h"
 #include "platform/input/gestures.h"
+#include "platform/input/window_events.h"
 #include "platform/scene/scene_object.h"
 #include "support/engine_test.h"
 
@@ -29,6 +31,39 @@ TEST_F(InputTest, WhatHappensWithinOneFrameIsSpreadOverSeveralAndNothingIsLost) 
     EXPECT_TRUE(Input::wentDown(Key::Escape));
     runFrames();
     EXPECT_FALSE(Input::anyKeyHeld());
+}
+
+TEST_F(InputTest, AWindowOfAnyShapeShowsAPhoneShapedScreenThatTouchesMapInto) {
+    struct Case {
+        glm::ivec2 window;
+        glm::ivec4 screen;  ///< Left, bottom, width and height in the window.
+    };
+    const Case cases[]{{{540, 1170}, {0, 0, 540, 1170}},   {{1920, 1080}, {656, 0, 608, 1080}},
+                       {{900, 900}, {197, 0, 506, 900}},   {{1080, 608}, {369, 0, 342, 608}},
+                       {{1440, 3200}, {0, 0, 1440, 3200}}, {{400, 1200}, {0, 155, 400, 889}},
+                       {{1080, 1920}, {0, 0, 1080, 1920}}};
+    for (const auto& [window, screen] : cases) {
+        Device& shown = device();
+        shown.fitWindow(window.x, window.y);
+        EXPECT_EQ(glm::ivec4(shown.screenLeft, shown.screenBottom, shown.screenWidth, shown.screenHeight), screen)
+            << window.x << "x" << window.y;
+
+        // The window's top left corner of the screen is the screen's top left.
+        const Vector2 corner(screen.x, window.y - screen.y - screen.w);
+        pressInWindow(corner + Vector2(10, 20));
+        runFrames();
+        EXPECT_EQ(Input::pointer(), Vector2(10, screen.w - 20));
+        // Off the screen a finger that is down keeps to its edge, and one that comes down there does nothing.
+        moveInWindow(Vector2(-50, window.y + 50));
+        runFrames();
+        EXPECT_EQ(Input::pointer(), Vector2());
+        Input::lift();
+        pressInWindow(Vector2(0.5f));
+        runFrames(3);
+        EXPECT_EQ(Input::touches().empty(), screen.x > 0 || screen.y > 0);
+        Input::lift();
+        runFrames(2);
+    }
 }
 
 TEST_F(InputTest, EachStrokeIsTheGesturesThatItLooksLike) {
