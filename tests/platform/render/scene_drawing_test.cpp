@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "platform/device/device.h"
 #include "platform/render/contact_shadow.h"
 #include "platform/render/display.h"
 #include "platform/render/line_renderer.h"
@@ -216,6 +217,27 @@ TEST_F(SceneDrawing, MeshesAndTexturesOutliveTheirDisplay) {
         restartEngine();
         EXPECT_FALSE(Display::isOpen());
         setUpStage();
+    }
+}
+
+TEST_F(SceneDrawing, AWindowOfAnotherShapeShowsTheScreenInItsMiddleOverABackdrop) {
+    restartEngine();
+    device().fitWindow(360, 180);
+    ASSERT_EQ(Display::open(Display::Mode::Offscreen), "");
+    ASSERT_EQ(glm::ivec2(device().screenLeft, device().screenWidth), glm::ivec2(129, 101));
+    auto& view = SceneObject::create("camera").addComponent<Camera>();
+    view.isMain = true;
+    view.background = green;
+    addSquare({0, 0, 10}, 1, red);
+    Engine::runFrame(1.0f / 60, true);
+    const Image shot = Display::capture();
+    ASSERT_EQ(glm::ivec2(shot.width, shot.height), glm::ivec2(360, 180));
+    EXPECT_THAT(shot.at(180, 90), IsColor(red));
+    for (const glm::ivec2& inside : {glm::ivec2(131, 90), glm::ivec2(227, 3), glm::ivec2(227, 177)})
+        EXPECT_THAT(shot.at(inside.x, inside.y), IsColor(green));
+    for (const int beside : {2, 126, 233, 357}) {
+        const Color seen = shot.at(beside, 90);
+        EXPECT_TRUE(seen.b > seen.r && seen.b > seen.g && seen.b < 0.5f) << beside;
     }
 }
 
