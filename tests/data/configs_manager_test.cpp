@@ -6,9 +6,11 @@ namespace ironlane {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::StartsWith;
 
 /// The bytes that pairs of hex digits stand for. Spaces only group them.
@@ -75,30 +77,38 @@ TEST_F(DesignFile, LoadingAgainReplacesATable) {
     EXPECT_FALSE(configs().bossLevelSet.GetItem(1));
 }
 
-TEST_F(DesignFile, ADuplicateIdEndsItsTableButSparesTheNext) {
-    load("1848d005 00000030 00000003" + soundSeven + "00000007 0001 62 00000000 3f800000 00" +
-         "00000008 0001 63 00000000 3f800000 00" + bossTracks);
+TEST_F(DesignFile, ADuplicateIdEndsItsTableWhereTheNextHeaderIsRead) {
+    // The third row is never read as one: the table ends at the second, and the next header is read in its place.
+    load("1848d005 00000030 00000003" + soundSeven + "00000007 0001 62 00000000 3f800000 00" + bossTracks);
     EXPECT_THAT(Log::takeErrors(), ElementsAre("SoundSet same key:7", importError("SoundItem.bytes")));
     EXPECT_EQ(configs().SoundSet.size(), 2);
     EXPECT_EQ(configs().SoundSet.GetItem(7)->clipPath(), "a");
-    EXPECT_FALSE(configs().SoundSet.GetItem(8));
     EXPECT_EQ(configs().bossLevelSet.size(), 1);
 }
 
-TEST_F(DesignFile, AnUnreadableRowKeepsEarlierRowsAndSparesTheNextTable) {
-    load("1848d005 00000016 7fffffff" + soundSeven + "00000008 ffff" + bossTracks);
-    EXPECT_THAT(Log::takeErrors(), ElementsAre(importError("SoundItem.bytes")));
-    EXPECT_EQ(configs().SoundSet.size(), 1);
-    EXPECT_EQ(configs().bossLevelSet.size(), 1);
-}
-
-TEST_F(DesignFile, ABrokenHeaderEndsTheLoad) {
-    for (const char* header : {"1848d005 00000000 0000", "12345678 fffffff4 00000000", "1848d005 80000000 00000000"}) {
-        SCOPED_TRACE(header);
-        load(bossTracks + header);
-        EXPECT_THAT(Log::takeErrors(), ElementsAre(StartsWith("import data error: ")));
-        EXPECT_EQ(configs().bossLevelSet.size(), 1);
-        EXPECT_FALSE(configs().SoundSet.isLoad);
+TEST_F(DesignFile, HeadersAreFollowedAsTheyCome) {
+    const struct {
+        const char* name;
+        std::string file;
+        int errors;
+        bool soundLoaded;
+        int soundRows;
+        int bossLevelRows;
+    } cases[] = {
+        {"a known table's size is not used", "1848d005 80000000 00000001" + soundSeven + bossTracks, 0, true, 1, 1},
+        {"a negative row count reads no rows", "1848d005 00000010 ffffffff" + bossTracks, 0, true, 0, 1},
+        {"an unknown table's negative size skips nothing", "12345678 fffffff4 00000000" + bossTracks, 0, false, 0, 1},
+        {"a row cut short ends its table", "1848d005 00000016 00000002" + soundSeven + "00000008 ffff", 1, true, 1, 0},
+        {"a header cut short ends the load", bossTracks + "1848d005 00000000 0000", 1, false, 0, 1},
+    };
+    for (const auto& [name, file, errors, soundLoaded, soundRows, bossLevelRows] : cases) {
+        SCOPED_TRACE(name);
+        ConfigsManager::Instance() = {};
+        EXPECT_EQ(ConfigsManager::Instance().loadAll(bytesOf(file)), errors == 0);
+        EXPECT_THAT(Log::takeErrors(), AllOf(SizeIs(errors), Each(StartsWith("import data error: "))));
+        EXPECT_EQ(configs().SoundSet.isLoad, soundLoaded);
+        EXPECT_EQ(configs().SoundSet.size(), soundRows);
+        EXPECT_EQ(configs().bossLevelSet.size(), bossLevelRows);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "data/config/data_stream.h"
 
 #include <array>
+#include <sstream>
 
 #include "support/engine_test.h"
 
@@ -53,24 +54,48 @@ TEST(DataStream, ReplacesIllFormedText) {
 }
 
 TEST(DataStream, MovesThroughLinesMarksAndBuffers) {
-    DataStream stream("one\n\ntwo");
+    DataStream stream("one\n\ncaf\xe9");
     EXPECT_EQ(stream.ReadLine(), "one");
     stream.Mark(0);
     EXPECT_EQ(stream.ReadLine(), "");
-    EXPECT_EQ(stream.ReadLine(), "two");
+    EXPECT_EQ(stream.ReadLine(), "café");
     EXPECT_EQ(stream.ReadLine(), std::nullopt);
     EXPECT_EQ(stream.Read(), -1);
 
     stream.Reset();
-    std::array<std::byte, 6> buffer{};
-    EXPECT_THROW(stream.ReadFully(buffer, 4, 3), std::out_of_range);
+    std::array<std::uint8_t, 7> buffer{};
+    EXPECT_THROW(stream.ReadFully(buffer, 5, 3), std::out_of_range);
+    EXPECT_THROW(stream.ReadFully(buffer, 0, -1), std::out_of_range);
+    EXPECT_THAT([&] { stream.ReadFully(std::span<std::uint8_t>(), 0, 1); },
+                testing::ThrowsMessage<std::logic_error>(testing::StrEq("buffer is null")));
     EXPECT_THROW(stream.ReadFully(buffer), EndOfStream);
-    EXPECT_EQ(stream.Read(buffer, 1, 5), 4);
-    EXPECT_EQ(buffer[2], std::byte{'t'});
+    stream.Reset();
+    EXPECT_EQ(stream.Read(buffer, 1, 6), 5);
+    EXPECT_EQ(buffer[2], 'c');
+    std::array<std::int8_t, 2> signedBytes{};
+    stream.Reset();
+    stream.Skip(4);
+    EXPECT_EQ(stream.Read(signedBytes), 1);
+    EXPECT_EQ(signedBytes[0], -23);
 
     stream.Reset();
-    EXPECT_EQ(stream.Skip(100), 4);
+    EXPECT_EQ(stream.Skip(100), 5);
     EXPECT_EQ(stream.SkipBytes(100), 100);
+    stream.Close();
+    stream.Close();
+    EXPECT_EQ(stream.Available(), 0);
+    EXPECT_THAT([&] { stream.ReadInt(); }, testing::ThrowsMessage<std::logic_error>(testing::StrEq("Stream is null")));
+}
+
+TEST(DataStream, ReadsAStreamFromWhereItStands) {
+    std::istringstream file("--" + std::string("\x00\x00\x01\x00\x17\x70", 6) + std::string(6000, 'x'));
+    file.seekg(2);
+    DataStream stream(file);
+    EXPECT_EQ(stream.Available(), 6006);
+    EXPECT_EQ(stream.ReadInt(), 256);
+    // Longer than the scratch that texts start with.
+    EXPECT_EQ(stream.ReadUTF(), std::string(6000, 'x'));
+    EXPECT_EQ(stream.Available(), 0);
 }
 
 TEST(DataStream, DecodesModifiedUtf8AndNamesItsFaults) {

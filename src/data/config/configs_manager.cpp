@@ -1,5 +1,7 @@
 #include "data/config/configs_manager.h"
 
+#include <sstream>
+
 #include "data/config/data_stream.h"
 #include "platform/device/log.h"
 
@@ -11,7 +13,6 @@ bool Table<Item>::Load(DataStream& dis, int rowCount) {
     list.clear();
     map.clear();
     try {
-        if (rowCount < 0) throw std::out_of_range("negative row count");
         while (size() < rowCount) {
             Row read;
             read.Load(&dis);
@@ -34,28 +35,30 @@ bool Table<Item>::Load(DataStream& dis, int rowCount) {
     template class Table<Name##Item>;
 IRONLANE_TABLES(IRONLANE_DEFINE_TABLE)
 
-void ConfigsManager::loadAll(std::string_view data) {
+bool ConfigsManager::loadAll(std::string_view data) {
     constexpr int headerSize = 12;
-    DataStream stream(data);
+    std::istringstream bytes{std::string(data)};
+    DataStream stream(bytes);
+    bool whole = true;
     while (stream.Available() > 0) {
-        if (stream.Available() < headerSize)
-            return Log::error("import data error: the data ends inside a table header");
+        if (stream.Available() < headerSize) {
+            Log::error("import data error: the data ends inside a table header");
+            whole = false;
+            break;
+        }
         const int tableId = stream.ReadInt();
         const int byteSize = stream.ReadInt();
         const int rowCount = stream.ReadInt();
-        if (byteSize < 0) return Log::error("import data error: table {} has a negative size", tableId);
-        stream.Mark(byteSize);
-        bool loaded = false;
+        bool known = false;
         eachTable([&](auto& table, int tag) {
-            if (tag == tableId) loaded = table.Load(stream, rowCount);
+            if (tag != tableId) return;
+            known = true;
+            whole = table.Load(stream, rowCount) && whole;
         });
-        if (loaded) continue;
-        // Also a table that failed part-way is left by its size: reading on from where it stopped would take the
-        // rest of its rows for the next header.
-        stream.Reset();
-        stream.Skip(byteSize);
+        if (!known) stream.Skip(byteSize);
     }
     stream.Close();
+    return whole;
 }
 
 }  // namespace ironlane::Data::Config

@@ -31,8 +31,9 @@ class ConfigsManager {
 public:
     static ConfigsManager& Instance() { return global<ConfigsManager>(); }
 
-    /// Reads the bytes of "design.bytes". Faults are logged, and cost only the rest of the table that has them.
-    void loadAll(std::string_view data);
+    /// Reads the bytes of "design.bytes". A fault is logged and ends its table; reading goes on from where it stopped.
+    /// True when there was none.
+    bool loadAll(std::string_view data);
 
     /// Calls `visit(table, tag)` for each table.
     template <class Visit>

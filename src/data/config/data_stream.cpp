@@ -1,7 +1,7 @@
 #include "data/config/data_stream.h"
 
 #include <algorithm>
-#include <bit>
+#include <sstream>
 
 namespace ironlane {
 namespace {
@@ -32,21 +32,40 @@ std::pair<std::size_t, bool> frontSequence(std::string_view text) {
 
 }  // namespace
 
-std::string_view DataStream::take(int count) {
-    if (!stream) throw std::logic_error("Stream is null");
-    if (count < 0 || count > Available()) throw EndOfStream();
-    position += count;
-    return stream->substr(position - count, count);
+DataStream::DataStream(std::istream& input) : stream(&input) {}
+
+DataStream::DataStream(std::string_view bytes) : ownStream(std::make_unique<std::istringstream>(std::string(bytes))) {
+    stream = ownStream.get();
 }
 
-void DataStream::readBigEndian(std::span<std::byte> value) {
-    ReadFully(value);
-    if constexpr (std::endian::native == std::endian::little) std::ranges::reverse(value);
+DataStream::~DataStream() = default;
+
+std::istream& DataStream::source() const {
+    if (!stream) throw std::logic_error("Stream is null");
+    return *stream;
+}
+
+int DataStream::fill(void* into, int count) {
+    std::streambuf& bytes = *source().rdbuf();
+    int got = 0;
+    while (got < count) {
+        const std::streamsize more = bytes.sgetn(static_cast<char*>(into) + got, count - got);
+        if (more <= 0) break;
+        got += static_cast<int>(more);
+    }
+    return got;
+}
+
+bool DataStream::ReadToBuff(int count) {
+    return fill(buff.data(), count) == count;
 }
 
 std::string DataStream::DecodeUTF(int length) {
+    if (length > std::ssize(tmpbuffer)) tmpbuffer = std::vector<std::uint8_t>(length);
+    ReadFully(tmpbuffer, 0, length);
     std::string text;
-    for (std::string_view bytes = take(length); !bytes.empty();) {
+    for (auto bytes = std::string_view(reinterpret_cast<const char*>(tmpbuffer.data()), std::max(length, 0));
+         !bytes.empty();) {
         const auto [size, wellFormed] = frontSequence(bytes);
         text += wellFormed ? bytes.substr(0, size) : "\uFFFD";
         bytes.remove_prefix(size);
@@ -55,29 +74,67 @@ std::string DataStream::DecodeUTF(int length) {
 }
 
 std::optional<std::string> DataStream::ReadLine() {
-    if (Available() == 0) return std::nullopt;
     std::string line;
-    for (int byte = Read(); byte >= 0 && byte != '\n'; byte = Read()) line += static_cast<char>(byte);
+    int byte = Read();
+    if (byte < 0) return std::nullopt;
+    for (; byte >= 0 && byte != '\n'; byte = Read()) {
+        if (byte < 0x80) {
+            line += static_cast<char>(byte);
+        } else {
+            line += static_cast<char>(0xc0 | byte >> 6);
+            line += static_cast<char>(0x80 | (byte & 0x3f));
+        }
+    }
     return line;
 }
 
-void DataStream::ReadFully(std::span<std::byte> buffer, int offset, int length) {
+void DataStream::ReadFully(std::span<std::uint8_t> buffer, int offset, int length) {
+    fillRange(std::as_writable_bytes(buffer), offset, length);
+}
+
+void DataStream::ReadFully(std::span<std::int8_t> buffer, int offset, int length) {
+    fillRange(std::as_writable_bytes(buffer), offset, length);
+}
+
+void DataStream::fillRange(std::span<std::byte> buffer, int offset, int length) {
     if (length == 0) return;
     if (!buffer.data()) throw std::logic_error("buffer is null");
     checkRange(buffer.size(), offset, length);
-    std::ranges::copy(std::as_bytes(std::span(take(length).data(), length)), buffer.begin() + offset);
+    if (fill(buffer.data() + offset, length) < length) throw EndOfStream();
 }
 
-int DataStream::Read(std::span<std::byte> buffer, int offset, int length) {
+int DataStream::Read() {
+    const auto byte = source().rdbuf()->sbumpc();
+    return byte == std::char_traits<char>::eof() ? -1 : byte;
+}
+
+int DataStream::Read(std::span<std::uint8_t> buffer, int offset, int length) {
+    return readRange(std::as_writable_bytes(buffer), offset, length);
+}
+
+int DataStream::Read(std::span<std::int8_t> buffer, int offset, int length) {
+    return readRange(std::as_writable_bytes(buffer), offset, length);
+}
+
+int DataStream::readRange(std::span<std::byte> buffer, int offset, int length) {
+    if (!buffer.data() && length != 0) throw std::logic_error("buffer is null");
     checkRange(buffer.size(), offset, length);
-    const auto count = static_cast<int>(std::min<std::int64_t>(length, Available()));
-    ReadFully(buffer, offset, count);
-    return count;
+    auto* const into = reinterpret_cast<char*>(buffer.data()) + offset;
+    return static_cast<int>(source().rdbuf()->sgetn(into, length));
+}
+
+std::int64_t DataStream::Available() const {
+    if (!stream) return 0;
+    std::streambuf& bytes = *stream->rdbuf();
+    const auto here = bytes.pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+    const auto end = bytes.pubseekoff(0, std::ios_base::end, std::ios_base::in);
+    bytes.pubseekpos(here, std::ios_base::in);
+    return end - here;
 }
 
 std::int64_t DataStream::Skip(std::int64_t count) {
     const auto skipped = std::clamp<std::int64_t>(count, 0, Available());
-    position += skipped;
+    source().rdbuf()->pubseekoff(skipped, std::ios_base::cur, std::ios_base::in);
     return skipped;
 }
 
@@ -88,7 +145,16 @@ int DataStream::SkipBytes(int count) {
 
 void DataStream::Mark(int readLimit) {
     limit = readLimit;
-    marked = position;
+    marked = source().rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+}
+
+void DataStream::Reset() {
+    source().rdbuf()->pubseekpos(marked < 0 ? 0 : marked, std::ios_base::in);
+}
+
+void DataStream::Close() {
+    stream = nullptr;
+    ownStream.reset();
 }
 
 std::u16string DataStream::ConvertUTF8WithBuf(std::string_view buf, std::span<char16_t> outb, int offset, int utfSize) {
