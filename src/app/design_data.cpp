@@ -1,36 +1,50 @@
 #include "app/design_data.h"
 
+#include <utility>
+
 #include "data/config/design_check.h"
 #include "framework/io_tools.h"
+#include "platform/device/log.h"
+#include "platform/scene/globals.h"
 
 namespace ironlane::DesignData {
 namespace {
 
 constexpr const char* fileName = "design.bytes";
-constexpr std::size_t listedFaults = 10;
 
-std::string filePath() {
-    return IOTools::IsResInUpdateDir(fileName) ? IOTools::GetUpdateBasePath() + fileName
-                                               : IOTools::GetPackageResPath(fileName);
+struct Chosen {
+    std::string bytes;
+};
+
+/// Why a copy with these bytes won't do, or nothing when it will.
+std::string findDamage(const std::optional<std::string>& bytes) {
+    if (!bytes) return "cannot be read";
+    ConfigsManager tables;
+    if (!tables.loadAll(*bytes)) return "is damaged: its tables cannot all be read";
+    const std::vector<DesignFault> faults = findDesignFaults(tables);
+    return faults.empty() ? "" : "is damaged: " + faults.front().describe();
 }
 
 }  // namespace
 
-bool loadInto(ConfigsManager& tables) {
-    const auto bytes = IOTools::GetResFileData(fileName, true);
-    if (bytes) tables.loadAll(*bytes);
-    return bytes.has_value();
+std::string choose() {
+    if (IOTools::IsResInUpdateDir(fileName)) {
+        std::optional<std::string> update = IOTools::GetResFileData(fileName, false);
+        const std::string damage = findDamage(update);
+        if (damage.empty()) {
+            global<Chosen>().bytes = std::move(*update);
+            return {};
+        }
+        Log::error("{}{} {}; the game's own copy is used", IOTools::GetUpdateBasePath(), fileName, damage);
+    }
+    std::optional<std::string> package = IOTools::GetPackageFileData(fileName);
+    if (!package) return IOTools::GetPackageResPath(fileName) + " is missing or cannot be read";
+    global<Chosen>().bytes = std::move(*package);
+    return {};
 }
 
-std::string findProblem() {
-    ConfigsManager tables;
-    if (!loadInto(tables)) return filePath() + " is missing or cannot be read";
-    std::vector<DesignFault> faults = findDesignFaults(tables);
-    if (faults.empty()) return {};
-    faults.resize(std::min(faults.size(), listedFaults));
-    std::string problem = filePath() + " is damaged:";
-    for (const DesignFault& fault : faults) problem += "\n  " + fault.describe();
-    return problem;
+void loadInto(ConfigsManager& tables) {
+    tables.loadAll(std::exchange(global<Chosen>().bytes, {}));
 }
 
 }  // namespace ironlane::DesignData

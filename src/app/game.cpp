@@ -40,7 +40,7 @@ Task tellAtHome(int textId) {
 Game::Game() {
     if (device().assetsDir.empty()) refuseToStart("the folder \"assets\" is missing; it belongs beside the program");
     IOTools::Init();
-    if (const std::string problem = DesignData::findProblem(); !problem.empty()) refuseToStart(problem);
+    if (const std::string problem = DesignData::choose(); !problem.empty()) refuseToStart(problem);
 
     const auto [outcome, message] = StoredSettings::open(device().dataDir);
     if (outcome == StoredSettings::Opened::InUse) refuseToStart(message);

@@ -1,5 +1,6 @@
 #include "app/launch.h"
 #include "data/archive.h"
+#include "data/config/design_check.h"
 #include "data/config/tuning.h"
 #include "platform/device/device.h"
 #include "platform/device/files.h"
@@ -8,9 +9,13 @@
 namespace ironlane {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class StartUpTest : public PlayTest {
 protected:
@@ -75,9 +80,41 @@ TEST_F(StartUpTest, BrokenAssetsAreNamedBeforeTheSaveIsTouched) {
     };
     EXPECT_THAT(startWithAssets(""), HasSubstr("\"assets\" is missing"));
     EXPECT_THAT(startWithAssets(dataDir), HasSubstr(dataDir + "/design.bytes is missing"));
-    Files::write(dataDir + "/Config/res/design.bytes", design.substr(0, design.size() / 2));
-    EXPECT_THAT(startWithAssets(device().assetsDir), HasSubstr("/Config/res/design.bytes is damaged:\n  "));
     EXPECT_FALSE(Files::exists(dataDir + "/save.db"));
+}
+
+TEST_F(StartUpTest, ADamagedCopyInTheUpdateFolderGivesWayToTheGamesOwn) {
+    const std::string design = Assets::read("design.bytes").value();
+    const auto changed = [&design](std::size_t at, char byte) {
+        return design.substr(0, at) + byte + design.substr(at + 1);
+    };
+    const std::pair<const char*, std::string> copies[] = {
+        {"cut short", design.substr(0, design.size() / 2)},
+        {"empty", ""},
+        {"with a table id that isn't one", changed(0, '\x7f')},
+        {"with a row count that is negative", changed(8, '\xff')},
+        {"with a text that runs past its row", changed(16, '\xff')},
+    };
+    const std::string updateCopy = dataDir + "/Config/res/design.bytes";
+    Files::makeFolders(dataDir + "/Config/res");
+    for (const auto& [name, bytes] : copies) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Files::write(updateCopy, bytes));
+        boot();
+        EXPECT_THAT(Log::takeErrors(),
+                    Contains(AllOf(StartsWith(updateCopy + " "), EndsWith("; the game's own copy is used"))));
+        until("MainWindow");
+        EXPECT_TRUE(findDesignFaults(configs()).empty());
+        quit();
+    }
+
+    // A sound copy is read, and wins.
+    const std::string settings("\x00\x08Settings", 10);
+    std::string renamed = design;
+    renamed.replace(renamed.find(settings), settings.size(), std::string("\x00\x08Settingz", 10));
+    Files::write(updateCopy, renamed);
+    boot();
+    EXPECT_EQ(configs().LanguageSet.GetItem(301)->english(), "Settingz");
 }
 
 TEST_F(StartUpTest, ThePlayerIsToldOfASaveThatCannotBeRead) {
