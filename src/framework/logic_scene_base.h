@@ -22,8 +22,9 @@ inline constexpr std::string_view GameEnd = "GameEnd";
 class LogicSceneBase : public Object {
 public:
     std::string sceneName;
-    /// The name of the scene that was current when this one was last entered. That scene may be destroyed by now.
-    std::string prevScene;
+    /// The scene that was current when this one was last entered. It may have been left and destroyed since: then it
+    /// waits, without its world, for `LogicSceneManager::ExitCurScene` to build it again.
+    Ref<LogicSceneBase> prevScene;
     bool isEndScene = false;  ///< The next scene doesn't remember this one as its `prevScene`.
     bool isReInit = false;    ///< True during `Init` and the `Show` that follows it.
     bool ExitDestory = true;  ///< Leaving the scene destroys it.

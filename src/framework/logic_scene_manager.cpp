@@ -17,17 +17,27 @@ void LogicSceneManager::EnterScene(std::string sceneName) {
         if (curScene && curScene->sceneName == sceneName) return;
     }
     LogicSceneBase& scene = findOrMake(sceneName);
-    if (!old || !old->isEndScene) scene.prevScene = old ? old->sceneName : "";
+    if (!old || !old->isEndScene) scene.prevScene = old;
     show(scene);
+    release();
 }
 
 void LogicSceneManager::ExitCurScene() {
     LogicSceneBase* const old = curScene;
     if (!old) return;
     leave(*old, old->ExitDestory);
-    curScene = nullptr;
-    if (old->prevScene.empty()) return EnterScene("MainScene");
-    show(findOrMake(old->prevScene));
+    LogicSceneBase* const back = old->prevScene;
+    if (!back) {
+        curScene = nullptr;
+        return EnterScene("MainScene");
+    }
+    if (Ref<LogicSceneBase>& entry = sceneMap[back->sceneName]; !entry) {
+        entry = back;
+        back->isReInit = true;
+        std::erase_if(destroyed, [back](const Ref<LogicSceneBase>& scene) { return scene.get() == back; });
+    }
+    show(*back);
+    release();
 }
 
 void LogicSceneManager::DestroyAllScene() {
@@ -35,6 +45,7 @@ void LogicSceneManager::DestroyAllScene() {
         if (scene) leave(*scene, true);
     }
     curScene = nullptr;
+    release();
 }
 
 void LogicSceneManager::SendMessage(std::string_view msg, const std::any& para) {
@@ -45,7 +56,9 @@ void LogicSceneManager::leave(LogicSceneBase& scene, bool destroyScene) {
     scene.Hide();
     if (!destroyScene || scene.isDestroyed()) return;
     scene.Destroy();
-    scene.destroyNow();
+    if (const auto entry = sceneMap.find(scene.sceneName); entry != sceneMap.end() && entry->second.get() == &scene)
+        entry->second = nullptr;
+    destroyed.emplace_back(scene);
 }
 
 LogicSceneBase& LogicSceneManager::findOrMake(const std::string& sceneName) {
@@ -63,6 +76,22 @@ void LogicSceneManager::show(LogicSceneBase& scene) {
     if (scene.isReInit) scene.Init();
     scene.Show();
     scene.isReInit = false;
+}
+
+void LogicSceneManager::release() {
+    std::set<const LogicSceneBase*> kept;
+    std::vector<const LogicSceneBase*> toVisit{curScene.get()};
+    for (const auto& [name, scene] : sceneMap) toVisit.push_back(scene.get());
+    while (!toVisit.empty()) {
+        const LogicSceneBase* const scene = toVisit.back();
+        toVisit.pop_back();
+        if (scene && kept.insert(scene).second) toVisit.push_back(scene->prevScene.get());
+    }
+    std::erase_if(destroyed, [&kept](const Ref<LogicSceneBase>& scene) {
+        if (scene && kept.contains(scene.get())) return false;
+        if (scene) scene->destroyNow();
+        return true;
+    });
 }
 
 }  // namespace ironlane

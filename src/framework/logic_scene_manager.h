@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 #include "framework/logic_scene_base.h"
 #include "framework/singleton.h"
@@ -35,10 +36,13 @@ private:
     void leave(LogicSceneBase& scene, bool destroyScene);
     LogicSceneBase& findOrMake(const std::string& sceneName);
     void show(LogicSceneBase& scene);
+    /// Frees the destroyed scenes that no scene can go back to any more.
+    void release();
 
     std::map<std::string, LogicSceneBase& (*)()> factories;
-    std::map<std::string, Ref<LogicSceneBase>> sceneMap;
+    std::map<std::string, Ref<LogicSceneBase>> sceneMap;  ///< Null for a scene that was destroyed.
     Ref<LogicSceneBase> curScene;
+    std::vector<Ref<LogicSceneBase>> destroyed;  ///< Still some scene's `prevScene`, perhaps.
 };
 
 }  // namespace ironlane

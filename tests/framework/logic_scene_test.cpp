@@ -46,6 +46,26 @@ TEST_F(LogicScenes, KeptScenesAreShownAgainAndOthersRebuilt) {
     EXPECT_EQ(global<Journal>().calls, "Main.hide Boss.init Boss.first ");
 }
 
+TEST_F(LogicScenes, LeavingASceneGoesBackToThePreviousOneItself) {
+    enter("MainScene");
+    enter("BossScene");
+    const Ref<LogicSceneBase> firstFight = scenes.GetCurScene();
+    enter("MainScene");
+    enter("BossScene");
+    const Ref<LogicSceneBase> secondFight = scenes.GetCurScene();
+    enter("MainScene");
+    // Nothing leads back to the first fight any more, but home still leads back to the second.
+    EXPECT_FALSE(firstFight);
+    ASSERT_TRUE(secondFight);
+
+    scenes.ExitCurScene();
+    EXPECT_EQ(std::exchange(global<Journal>().calls, {}), "Main.hide Boss.init Boss.first ");
+    EXPECT_EQ(scenes.GetCurScene(), secondFight.get());
+    scenes.ExitCurScene();
+    EXPECT_EQ(global<Journal>().calls, "Boss.hide Boss.destroy Main.show ");
+    EXPECT_TRUE(secondFight);
+}
+
 TEST_F(LogicScenes, AnUnknownNameLeavesTheCurrentSceneAlone) {
     enter("BossScene");
     EXPECT_EQ(enter("Nowhere"), "");
