@@ -1,6 +1,8 @@
 #include <set>
 
 #include "battle/bosses/boss.h"
+#include "drive/widgets.h"
+#include "platform/ui/list.h"
 #include "play/side_mode_test.h"
 
 namespace ironlane {
@@ -154,6 +156,33 @@ TEST_F(BossMode, ACarThatIsNotOwnedIsLentForAnAd) {
     EXPECT_FALSE(Archive::HaveCar(level().host->cfg->id()));
     tap("BossMainWindow/backBtn");
     expectTheMainRoadWorks();
+}
+
+TEST_F(BossMode, TheCarChoiceStartsFromTheStoredCarWhenThatIsRanged) {
+    bootVeteran();
+    const IntList garage = Tuning::GarageCars();
+    const IntList withoutOwnCar(garage.begin(), garage.end() - 1);
+    const struct {
+        const char* name;
+        int storedCar;
+        IntList garage;
+        int selectedCell;  ///< Of the ranged cars, in the garage's order.
+        int chosen;
+    } cases[] = {
+        {"a ranged car", 105, garage, 2, 105},
+        {"one that isn't", 102, garage, 0, 101},
+        {"a ranged car that the list doesn't hold", ownCar, withoutOwnCar, -1, ownCar},
+    };
+    for (const auto& [name, storedCar, cars, selectedCell, chosen] : cases) {
+        SCOPED_TRACE(name);
+        run(fmt::format("set int bosshostid {}", storedCar));
+        setColumns(*configs().AnythingSet.GetItem(7), {{"intArray", cars}});
+        chooseLine(0);
+        EXPECT_EQ(drive::widgetAt("BossSelectHostCarWindow/carList").as<ui::List>()->selectedIndex(), selectedCell);
+        EXPECT_EQ(stored("bosshostid"), chosen);
+        tap("BossSelectHostCarWindow/closeBtn");
+        wait(1);
+    }
 }
 
 TEST_F(BossMode, EveryDefeatPaysAndAnAdBringsThePlayerBack) {

@@ -47,12 +47,17 @@ void BossSelectHostCarWindow::listCars() {
         cell.data = id;
         cell.onClick.set({this, [this, id] { UpdateSelectCar(id); }});
     }
-    auto chosen = std::ranges::find(ids, Archive::GetBossHostCarId());
-    if (chosen == ids.end()) chosen = std::ranges::find_if(ids, Archive::HaveCar);
-    const int index = chosen == ids.end() ? 0 : static_cast<int>(chosen - ids.begin());
-    uis.carList->setSelectedIndex(index);
-    uis.carList->scrollToItem(index);
-    UpdateSelectCar(ids[index]);
+    int chosen = Archive::GetBossHostCarId();
+    if (const CarItem* stored = configs().CarSet.GetItem(chosen); !stored || !stored->isRemote()) {
+        const auto owned = std::ranges::find_if(ids, Archive::HaveCar);
+        chosen = owned == ids.end() ? ids.front() : *owned;
+    }
+    // A ranged car that the list doesn't hold selects nothing.
+    const auto index = std::ranges::find(ids, chosen) - ids.begin();
+    if (index == std::ssize(ids)) return;
+    uis.carList->setSelectedIndex(static_cast<int>(index));
+    uis.carList->scrollToItem(static_cast<int>(index));
+    UpdateSelectCar(chosen);
 }
 
 void BossSelectHostCarWindow::UpdateSelectCar(int id) {
