@@ -330,5 +330,18 @@ TEST_F(GarageTest, TheShowroomIsKeptAndTurnsOneCarOnTheSpot) {
     }
 }
 
+TEST_F(GarageTest, AnotherCarHoldsTheStageWhereItHadTurnedUntilTheCarHasSettled) {
+    boot();
+    turnTo("car");
+    const SceneObject& stage = *showroom()->find("CarRoot");
+    wait(6);
+    const Vector3 facing = stage.forward();
+    select(needle);
+    wait(1.5);
+    EXPECT_GT(dot(stage.forward(), facing), 0.9999f);
+    wait(1.5);
+    EXPECT_LT(dot(stage.forward(), facing), 0.99f);
+}
+
 }  // namespace
 }  // namespace ironlane

@@ -25,8 +25,6 @@ void present(SceneObject& stage, SceneObject& sceneCarRoot, const CarItem& car) 
 
     const Ref<ClipPlayer> turning = stage.component<ClipPlayer>();
     turning->speed = 0;
-    turning->play("car_show_rotate");
-    turning->advance(0);
 
     const Ref<CarShow> shown = CarShow::create(car, sceneCarRoot);
     ObjectTimers::delayedCall(&stage, settleTime, [turning, shown] {

@@ -5,8 +5,8 @@
 
 namespace ironlane::Turntable {
 
-/// Drops that car onto `sceneCarRoot`, the stage's "CarRoot", in place of the one that stands there, and has the
-/// stage's clip turn it once it has settled.
+/// Drops that car onto `sceneCarRoot`, the stage's "CarRoot", in place of the one that stands there. The stage's
+/// turning clip pauses until the car has settled.
 void present(SceneObject& stage, SceneObject& sceneCarRoot, const CarItem& car);
 
 }  // namespace ironlane::Turntable
