@@ -111,12 +111,15 @@ TEST_P(AdOutcomeTest, Interstitial) {
 
 const Names watched{"ad_button_click", "ad_play", "ad_success"};
 const Names undisplayed{"ad_button_click", "ad_play", "ad_fail"};
+// The failure handler of an interstitial outlasts its closing, so the reload that fails after it counts as well.
+const Names watchedThenNotReloaded{"ad_button_click", "ad_play", "ad_success", "ad_fail"};
 
 INSTANTIATE_TEST_SUITE_P(
     Ads, AdOutcomeTest,
     testing::Values(
-        OutcomeCase{"Watched", AdOutcome::Watch, "us", watched, watched},
-        OutcomeCase{"Skipped", AdOutcome::Skip, "us", {"ad_button_click", "ad_play", "ad_interrupt"}, watched},
+        OutcomeCase{"Watched", AdOutcome::Watch, "us", watched, watchedThenNotReloaded},
+        OutcomeCase{
+            "Skipped", AdOutcome::Skip, "us", {"ad_button_click", "ad_play", "ad_interrupt"}, watchedThenNotReloaded},
         OutcomeCase{"Failed", AdOutcome::Fail, "us", undisplayed, undisplayed},
         // An interstitial is loaded again at once and then every five seconds, and each failure counts.
         OutcomeCase{"NotLoaded",

@@ -142,19 +142,16 @@ void MediationAdManager::ShowInterstitial(const std::string& placeId, const AdCa
 
 void MediationAdManager::listenToInterstitials() {
     FullScreenAds& ads = adMediation().interstitials;
-    const auto endWith = [this](Action last) {
-        dropInterstitialHandlers();
-        last();
-    };
     ads.onDisplayed.add({this, [this](const AdInfo& ad) {
                              runOnce(onInterstitialSuccess);
                              LogImpressionRevenue(ad.unitId, ad, "INTER");
                          }});
-    // After a show that found no ad this handler stays, so the load is tried again and again.
+    // The failure handler outlasts the show: each failed load runs it again, and so loads again, until a display fails
+    // or the next show replaces it.
     listen(ads.onLoadFailed, this, [this] { onInterstitialFail(); });
     listen(ads.onClicked, this, [this] { runOnce(onInterstitialClick); });
-    listen(ads.onDisplayFailed, this, [this, endWith] { endWith(onInterstitialFail); });
-    listen(ads.onHidden, this, [this, endWith] { endWith(onInterstitialClose); });
+    listen(ads.onDisplayFailed, this, [this] { runOnce(onInterstitialFail); });
+    listen(ads.onHidden, this, [this] { runOnce(onInterstitialClose); });
 }
 
 void MediationAdManager::dropInterstitialHandlers() {
