@@ -99,7 +99,7 @@ void Launch::CheckOffline() const {
 
 void Launch::onApplicationQuit() {
     applicationExit();
-    // A victory window pays what it still owes as it closes.
+    // Closing them pays what a victory window still owes, which quitting would lose.
     if (isInitCmp) UIManager::Singleton().CloseAllWindow(true);
 }
 

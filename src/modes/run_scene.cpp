@@ -10,6 +10,7 @@
 #include "framework/res_helper.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/device/device.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/tween.h"
 
@@ -115,7 +116,7 @@ void RunScene::OnScreenTouchEnd(int id, Vector2) {
 }
 
 void RunScene::PlayGame() {
-    if (!pause) return;
+    if (!pause || Engine::isQuitting()) return;
     auto& windows = UIManager::Singleton();
     FollowCamera::Singleton()->StartRun();
     windows.Hide(mode.waitingWindow);

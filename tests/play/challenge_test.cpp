@@ -5,7 +5,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::Pair;
 
 class Challenge : public SideModeTest {
@@ -153,6 +155,22 @@ TEST_F(Challenge, AStageWhosePrizeIsNoKnownItemPaysNothingAndLeadsOn) {
     until("OneLifePassWindow");
     EXPECT_TRUE(itemsGained().empty());
     EXPECT_EQ(cleared(), 1);
+}
+
+TEST_F(Challenge, QuittingAtTheEndOfAStagePaysItButShowsNoAd) {
+    bootVeteran();
+    run(R"(remote {"version": "1.0.0", "interstitialOpenLevel": 0, "interstitialInterval": 0})");
+    openInfo();
+    play();
+    ASSERT_EQ(run("autoplay 90")["top"], "OneLifePassEndWindow");
+    until("OneLifePassEndWindow");
+    itemsGained();
+    forgetEvents();
+    Engine::quit();
+    EXPECT_FALSE(itemsGained().empty());
+    EXPECT_THAT(eventNames(), Not(Contains("ad_button_click")));
+    EXPECT_FALSE(Engine::isSuspended());
+    EXPECT_THAT(state()["windows"], IsEmpty());
 }
 
 TEST_F(Challenge, ThreeRevivesLendACarAndThereIsNoFourth) {

@@ -2,9 +2,13 @@
 #include "data/archive.h"
 #include "data/config/design_check.h"
 #include "data/config/tuning.h"
+#include "framework/logic_scene_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "modes/run_scene.h"
 #include "platform/device/device.h"
 #include "platform/device/files.h"
 #include "play/play_test.h"
+#include "services/ads/ad_sdk_manager.h"
 
 namespace ironlane {
 namespace {
@@ -15,6 +19,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class StartUpTest : public PlayTest {
@@ -69,6 +74,18 @@ TEST_F(StartUpTest, QuittingFollowsTheLossOfFocusAndThePause) {
     restart(600);
     EXPECT_THAT(*calls, ElementsAre("focus false", "pause true", "quit"));
     EXPECT_EQ(Archive::GetOfflineMinutes(), 10);
+}
+
+TEST_F(StartUpTest, OnceQuittingHasBegunNoWindowAdOrRunStarts) {
+    boot();
+    Engine::quit();
+    EXPECT_FALSE(UIManager::Singleton().Open("SettingWindow", UILayer::HUD1));
+    int failures = 0;
+    AdSdkManager::ShowRewarded(AdSceneId::signIn, {}, [&failures] { ++failures; });
+    EXPECT_EQ(failures, 1);
+    LogicSceneManager::Singleton().GetCurScene<RunScene>()->PlayGame();
+    EXPECT_EQ(state()["playing"], false);
+    EXPECT_THAT(eventNames(), Not(Contains("ad_button_click")));
 }
 
 TEST_F(StartUpTest, BrokenAssetsAreNamedBeforeTheSaveIsTouched) {

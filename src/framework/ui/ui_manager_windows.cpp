@@ -4,6 +4,7 @@
 #include "framework/event_dispatcher.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 
 namespace ironlane {
 namespace {
@@ -44,6 +45,7 @@ void UIManager::ReqisterWindowType(WindowInfo info) {
 }
 
 BaseWindow* UIManager::Open(std::string_view name, UILayer layer, bool isCloseOnCloseAll, int /*sortingOrder*/) {
+    if (Engine::isQuitting()) return nullptr;
     WindowInfo* info = findInfo(name);
     if (!info) {
         Log::error("窗口类没有注册:{}", name);

@@ -32,6 +32,7 @@ struct Loop {
     bool windowFocused = true;
     bool suspended = false;
     bool quitRequested = false;
+    bool quitting = false;
 };
 
 void run(Stage stage) {
@@ -194,8 +195,13 @@ bool Engine::isQuitRequested() {
 }
 
 void Engine::quit() {
+    global<Loop>().quitting = true;
     setFocus(false);
     notifyAll(&Component::onApplicationQuit);
+}
+
+bool Engine::isQuitting() {
+    return global<Loop>().quitting;
 }
 
 }  // namespace ironlane

@@ -52,6 +52,8 @@ void requestQuit();
 bool isQuitRequested();
 /// Gives the last callbacks: focus lost, pause, quit. `resetGlobals` follows.
 void quit();
+/// From the start of `quit` on. The game is on its way out then, and starts nothing new: no window, ad or run.
+bool isQuitting();
 
 }  // namespace Engine
 }  // namespace ironlane

@@ -2,6 +2,7 @@
 
 #include "data/archive.h"
 #include "framework/res_helper.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_time.h"
 #include "services/analytics/game_events.h"
 
@@ -23,6 +24,7 @@ void AdSdkBase::onUpdate() {
 }
 
 void AdSdkBase::ShowRewardedVideoWithScene(std::string_view scene, Action success, Action fail) {
+    if (Engine::isQuitting()) return fail();
     const Funnel report{std::string(scene), "rv"};
     report("ad_button_click");
     if (IsRewardedVideoAvailable(placementIdRewardvideo())) {
@@ -57,6 +59,7 @@ void AdSdkBase::ShowRewardedVideoWithScene(std::string_view scene, Action succes
 }
 
 void AdSdkBase::ShowInterstitialWithScene(std::string_view scene, Action success) {
+    if (Engine::isQuitting()) return;
     const Funnel report{std::string(scene), "inter"};
     report("ad_button_click");
     if (IsInterstitialReady(placementIdInterstitial())) report("ad_play");

@@ -27,9 +27,9 @@ public:
     float adTimeAccumulate = -10;      ///< The ad clock: game seconds since the last successful ad.
 
     /// Ends in exactly one of `success` and `fail`, possibly at once; an ad closed before its reward ends in `fail`.
-    /// The music is silent meanwhile.
+    /// The music is silent meanwhile. Nothing shows while the game quits.
     void ShowRewardedVideoWithScene(std::string_view scene, Action success, Action fail = {});
-    /// Screens go through `RemoteConfig::CheckInterstitial`, which paces these.
+    /// Screens go through `RemoteConfig::CheckInterstitial`, which paces these. Nothing shows while the game quits.
     void ShowInterstitialWithScene(std::string_view scene, Action success = {});
     void ShowBanner() { ShowBanner(placementIdBanner()); }
     void HideBanner() { HideBanner(placementIdBanner()); }
