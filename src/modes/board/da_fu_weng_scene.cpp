@@ -2,6 +2,7 @@
 
 #include "battle/level/level_runtime.h"
 #include "data/archive.h"
+#include "framework/logic_scene_manager.h"
 #include "framework/res_helper.h"
 #include "framework/ui/ui_manager.h"
 #include "modes/board/board_messages.h"
@@ -10,7 +11,6 @@
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/shader_globals.h"
-#include "platform/scene/globals.h"
 #include "platform/scene/tween.h"
 
 namespace ironlane {
@@ -29,10 +29,6 @@ constexpr float shortScreenWidening = 1.1f;
 constexpr Vector3 besideEnemy{0.2f, 0, -0.25f};
 constexpr Vector3 beforeBox{0, 0, -0.4f};
 constexpr Vector3 shrunk{0.01f};
-
-struct LiveBoard {
-    Ref<DaFuWengScene> scene;
-};
 
 CarDaFuWeng& makeToken(int carId, SceneObject& parent) {
     const CarItem& row = *configs().CarSet.GetItem(carId);
@@ -67,11 +63,10 @@ void showPrize(const SceneObject& grid, bool shown) {
 }  // namespace
 
 DaFuWengScene* DaFuWengScene::instance() {
-    return global<LiveBoard>().scene;
+    return LogicSceneManager::Singleton().GetCurScene<DaFuWengScene>();
 }
 
 void DaFuWengScene::Init() {
-    global<LiveBoard>().scene = this;
     ShaderGlobals::straightenWorld();
     loadLevel();
     UIManager::Singleton().Close("MainWindow");
