@@ -65,6 +65,8 @@ public:
     /// Up to a line feed, each byte taken as one character (so 0xe9 is "é"); null when nothing is left.
     std::optional<std::string> ReadLine();
 
+    /// Fills the buffer, or that range of it. A range outside it throws `std::out_of_range`, and a null buffer
+    /// `std::logic_error` "buffer is null".
     void ReadFully(std::span<std::uint8_t> buffer) { ReadFully(buffer, 0, static_cast<int>(buffer.size())); }
     void ReadFully(std::span<std::int8_t> buffer) { ReadFully(buffer, 0, static_cast<int>(buffer.size())); }
     void ReadFully(std::span<std::uint8_t> buffer, int offset, int length);
