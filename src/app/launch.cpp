@@ -99,7 +99,7 @@ void Launch::CheckOffline() const {
 
 void Launch::onApplicationQuit() {
     applicationExit();
-    // Closing them pays what a victory window still owes, which quitting would lose.
+    // Closing every window pays what a victory window still owes, which quitting would lose.
     if (isInitCmp) UIManager::Singleton().CloseAllWindow(true);
 }
 
