@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         "--now", [&](const std::string& text) { options.now = drive::parseInstant(text); },
         "The wall clock at the start [2026-01-05T12:00:00Z]");
     app.add_flag("--draw", options.draw, "Draw every frame");
+    app.add_flag("--paced", options.paced, "Start frames no faster than 60 a second, as the game's window does");
     CLI11_PARSE(app, argc, argv);
     try {
         drive::answerCommands(options);

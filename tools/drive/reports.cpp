@@ -97,9 +97,21 @@ Json describeFigures(FrameFigures figures) {
     const auto percentile = [&](std::size_t percent) {
         return times.empty() ? 0 : times[(times.size() - 1) * percent / 100];
     };
-    return {{"frames", times.size()},      {"medianMs", percentile(50)},   {"p99Ms", percentile(99)},
-            {"maxMs", percentile(100)},    {"maxDraws", figures.maxDraws}, {"maxTriangles", figures.maxTriangles},
-            {"objects", Objects::count()}, {"timers", Tweens::count()},    {"rssMb", residentMegabytes()}};
+    Json longFrames = Json::array();
+    for (const LongFrame& frame : figures.longFrames)
+        longFrames.push_back({{"frame", frame.frame}, {"ms", frame.milliseconds}, {"top", frame.top}});
+    return {{"frames", times.size()},
+            {"medianMs", percentile(50)},
+            {"p99Ms", percentile(99)},
+            {"maxMs", percentile(100)},
+            {"maxDraws", figures.maxDraws},
+            {"maxTriangles", figures.maxTriangles},
+            {"objects", Objects::count()},
+            {"timers", Tweens::count()},
+            {"rssMb", residentMegabytes()},
+            {"cpuSeconds", figures.cpuSeconds},
+            {"wallSeconds", figures.wallSeconds},
+            {"longFrames", longFrames}};
 }
 
 std::vector<std::string> openWindows() {

@@ -1,6 +1,8 @@
 #include "drive/rig.h"
 
 #include <chrono>
+#include <ctime>
+#include <thread>
 #include <utility>
 
 #include "drive/arguments.h"
@@ -19,6 +21,14 @@ namespace {
 constexpr double longestStartUp = 10;
 constexpr double longestOpening = 2;
 
+using Clock = std::chrono::steady_clock;
+
+double processorSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
 /// From fractions of the screen to pixels of the window, which may be wider or taller than the screen.
 Vector2 toWindow(Vector2 point) {
     const Device& screen = device();
@@ -28,7 +38,8 @@ Vector2 toWindow(Vector2 point) {
 
 }  // namespace
 
-Rig::Rig(const Options& options) : drawsAll(options.draw) {
+Rig::Rig(const Options& options)
+    : drawsAll(options.draw), paced(options.paced), figuresSinceCpu(processorSeconds()), figuresSince(Clock::now()) {
     resetGlobals();
     device().dataDir = options.dataDir;
     device().fitWindow(options.width, options.height);
@@ -49,14 +60,22 @@ void Rig::boot() {
 }
 
 void Rig::step() {
-    const auto start = std::chrono::steady_clock::now();
+    if (paced) {
+        constexpr std::chrono::duration<double> period(1.0 / framesPerSecond);
+        std::this_thread::sleep_until(nextFrameStart);
+        nextFrameStart = std::max(nextFrameStart + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    }
+    const auto start = Clock::now();
     Engine::runFrame(1.0f / framesPerSecond, drawsAll);
     if (drawsAll) {
         Display::finish();
         Display::present();
         countDraws();
     }
-    const std::chrono::duration<float, std::milli> taken = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<float, std::milli> taken = Clock::now() - start;
+    if (taken.count() > FrameFigures::longFrameMs)
+        figures.longFrames.push_back(
+            {static_cast<long>(figures.milliseconds.size()), taken.count(), UIManager::Singleton().GetTopWindow()});
     figures.milliseconds.push_back(taken.count());
 }
 
@@ -108,6 +127,10 @@ void Rig::saveShot(const std::string& file) {
 }
 
 FrameFigures Rig::takeFigures() {
+    const double cpu = processorSeconds();
+    const auto now = Clock::now();
+    figures.cpuSeconds = cpu - std::exchange(figuresSinceCpu, cpu);
+    figures.wallSeconds = std::chrono::duration<double>(now - std::exchange(figuresSince, now)).count();
     return std::exchange(figures, {});
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/game.h"
@@ -17,14 +19,27 @@ struct Options {
     int width = 540;          ///< Pixels.
     int height = 1170;        ///< Pixels.
     bool draw = false;        ///< Every frame is drawn.
+    bool paced = false;       ///< Frames start no faster than 60 a second, as in the game's window.
     std::string locale;       ///< In place of the system's.
+};
+
+/// A frame that took longer than a monitor at 30 Hz would wait.
+struct LongFrame {
+    long frame = 0;  ///< Counted from the first frame of the figures.
+    float milliseconds = 0;
+    std::string top;  ///< The window on top when it ended.
 };
 
 /// What the frames have cost.
 struct FrameFigures {
+    static constexpr float longFrameMs = 1000.0f / 30;
+
     std::vector<float> milliseconds;
     int maxDraws = 0;
     int maxTriangles = 0;
+    std::vector<LongFrame> longFrames;
+    double cpuSeconds = 0;   ///< Of the whole process, all threads, including the graphics driver's.
+    double wallSeconds = 0;  ///< The same span on the wall clock: the frames and whatever ran between them.
 };
 
 /// The game on a simulated clock, with one finger and the back key. Points are fractions of the screen from its top
@@ -62,8 +77,12 @@ private:
     void countDraws();
 
     bool drawsAll;
+    bool paced;
     bool booted = false;
     FrameFigures figures;
+    double figuresSinceCpu;                                ///< Seconds of processor time.
+    std::chrono::steady_clock::time_point figuresSince;    ///< When the figures began.
+    std::chrono::steady_clock::time_point nextFrameStart;  ///< With `paced`.
     std::optional<Game> game;
 };
 
