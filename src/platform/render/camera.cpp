@@ -157,7 +157,6 @@ void Camera::draw(const Matrix4& worldToCamera, const Matrix4& projection, bool 
 
     target ? target->beginDrawing() : bindSceneCanvas();
     clearViewport(*this, view);
-    if (view.sky) ScenePainter::paintSky(view);
     ScenePainter::paint(list);
     if (target) target->endDrawing();
     Display::bindScreen();

@@ -90,6 +90,12 @@ public:
             shadowMap = ShaderGlobals::texture(ShaderGlobals::shadowMap);
     }
 
+    /// The next draw sets its program and material afresh.
+    void forgetState() {
+        material = nullptr;
+        program = nullptr;
+    }
+
     /// The items share a material but for its tint.
     void draw(std::span<const Item> items) {
         const Item& first = items.front();
@@ -173,27 +179,41 @@ private:
     ShaderProgram* program = nullptr;
 };
 
-}  // namespace
-
-void paintSky(const View& view) {
-    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE, GL_DEPTH_TEST}) glDisable(capability);
+/// Behind solid things the sky is only depth-tested away, which costs much less than painting it.
+void paintSky(const View& view, bool behindSolids) {
+    for (const GLenum capability : {GL_BLEND, GL_CULL_FACE}) glDisable(capability);
+    setSwitch(GL_DEPTH_TEST, behindSolids);
+    glDepthMask(GL_FALSE);
     useWithSky(SceneShaders::sky(), view);
     SceneShaders::sky().set("time", static_cast<float>(Time::now()));
     view.sky->mesh.draw();
 }
+
+}  // namespace
 
 void paint(DrawList& list) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     Painter painter(list.view);
     const auto& items = list.sorted();
+    // A mirror's slanted far plane could put its solids behind the sky, which therefore goes first there.
+    const bool skyLast = list.view.sky && !list.view.mirrored;
+    if (list.view.sky && !skyLast) paintSky(list.view, false);
+    const auto firstUnsolid = std::ranges::find_if(items, [](const Item& item) {
+        return item.material->onTop || item.material->blend != Material::Blend::Opaque;
+    });
     for (auto first = items.begin(); first != items.end();) {
+        if (skyLast && first == firstUnsolid) {
+            paintSky(list.view, true);
+            painter.forgetState();
+        }
         const auto end = std::find_if_not(first + 1, items.end(), [&](const Item& item) {
             return first->isSmall() && item.isSmall() && canShareDraw(*first->material, *item.material);
         });
         painter.draw({first, end});
         first = end;
     }
+    if (skyLast && firstUnsolid == items.end()) paintSky(list.view, true);
     resetState();
 }
 

@@ -5,8 +5,7 @@
 /// Issues the draw calls of a view, into the framebuffer and viewport that are set.
 namespace ironlane::ScenePainter {
 
-/// The half of the view's sky that lies above the horizon.
-void paintSky(const View& view);
+/// With the view's sky, if it has one: the half that lies above the horizon.
 void paint(DrawList& list);
 /// Sets the state that flat, blended drawing expects.
 void resetState();

@@ -158,7 +158,8 @@ void main() {
     vec3 direction = position;
     direction.xz = position.xz * cos(turn) + vec2(position.z, -position.x) * sin(turn);
     gl_Position = worldToClip * vec4(direction.x, direction.y - horizonDip, direction.z, 0.0);
-    gl_Position.z = gl_Position.w - 0.02;
+    // Just short of the far plane, so that anything drawn before it stays in front.
+    gl_Position.z = gl_Position.w * 0.99999;
     shade = vec4(mix(skyColor(direction.y), color.rgb, color.a), 1.0);
 }
 )";
