@@ -3,6 +3,7 @@
 #include "battle/bosses/boss_bullets.h"
 #include "battle/cars/car_player.h"
 #include "battle/level/level_runtime.h"
+#include "battle/level/road.h"
 #include "battle/props/map_props_auto_run.h"
 #include "battle/props/props_dead.h"
 #include "platform/device/device.h"
@@ -64,7 +65,8 @@ void Bot::step() {
         look(car);
         const float carX = car.object().position().x;
         float best = chosenLane;
-        for (float lane = -5.25f; lane <= CarBase::roadWidth; lane += laneStep) {
+        const float leftmost = -std::floor(Road::halfWidth / laneStep) * laneStep;
+        for (float lane = leftmost; lane <= Road::halfWidth; lane += laneStep) {
             if (worthOf(lane, carX) > worthOf(best, carX)) best = lane;
         }
         chosenLane = best;

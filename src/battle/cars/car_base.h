@@ -5,7 +5,10 @@
 
 #include "battle/cars/actor.h"
 #include "battle/cars/animator_ik_holder.h"
+#include "battle/cars/car_boost.h"
+#include "battle/cars/car_roll_out.h"
 #include "battle/cars/wheels.h"
+#include "battle/level/road.h"
 #include "data/config/combat_rows.h"
 #include "platform/physics/casts.h"
 
@@ -22,8 +25,8 @@ enum class CarState { Normal, OutOfControl, Approaching, Dead, Aligning, Turning
 /// `SetAttribute`, `SetGaiLiangAttribute` and `Init`; it then waits for `Play`.
 class CarBase : public Actor {
 public:
-    static constexpr float roadWidth = 5.3f;     ///< Metres that a car may steer to either side of the middle.
-    static constexpr float speedPerRPM = 0.05f;  ///< Metres a second for each unit of a speed cap.
+    static constexpr float roadWidth = Road::halfWidth;  ///< Metres that a car may steer to either side of the middle.
+    static constexpr float speedPerRPM = 0.05f;          ///< Metres a second for each unit of a speed cap.
 
     const Data::Config::CarItem* cfg = nullptr;
     const Data::Config::CarAttributeItem* attribute = nullptr;
@@ -32,9 +35,7 @@ public:
     bool isPlaying = false;       ///< Between `Play` and `Stop`.
     bool drive = false;           ///< The motor runs; otherwise the car brakes.
     bool idlingDrive = false;     ///< The finger is lifted: it rolls at idle speed.
-    bool isAccelerating = false;  ///< Boosting.
     bool playAccelerate = false;  ///< The next `Play` starts with a boost.
-    bool isDelayStop = false;     ///< Rolling out at the end of a run.
     bool isShowCase = false;      ///< On display: it never drives, and fires at `weaponVirtualTarget`.
 
     float weaponAddRpm = 0;    ///< A speed weapon's bonus.
@@ -128,7 +129,9 @@ public:
     /// Freezes the car and cancels its timers; with `keepVel`, the next `Play` goes on at the same velocity.
     void Stop(bool keepVel) override;
     /// Slows down, and halts `distance` metres past `refZ`.
-    virtual void DelayStopDrive(float distance, float refZ);
+    virtual void DelayStopDrive(float distance, float refZ) { rollOut.DelayStopDrive(distance, refZ); }
+    /// Rolling out at the end of a run.
+    bool isDelayStop() const { return rollOut.isDelayStop(); }
 
     /// The lane that it steers for.
     float targetX() const { return _targetX; }
@@ -138,11 +141,12 @@ public:
     /// Those of the current form.
     IWheels& wheels() const { return isRobot ? *robotWheels : *carWheels; }
 
+    bool isAccelerating() const { return boost.isAccelerating(); }
     /// Boosts along a pad with that normal.
-    void StartAccelerate(float duration, Vector3 normal);
-    void UpdateAccelerate(float time);
-    void StopAccelerate();
-    void SyncAccelerateEffect();
+    void StartAccelerate(float duration, Vector3 normal) { boost.StartAccelerate(duration, normal); }
+    void UpdateAccelerate(float time) { boost.UpdateAccelerate(time); }
+    void StopAccelerate() { boost.StopAccelerate(); }
+    void SyncAccelerateEffect() { boost.SyncAccelerateEffect(); }
     /// A knock: the car slides for a moment, without grip or steering.
     void OnOutControlEnter(float time);
 
@@ -190,13 +194,14 @@ private:
     void playFade(bool backward, Action done);
     void foldIntoCar();
 
-    void updateDelayStop();
     void moveHorizontally();
     void stabiliseInAir();
     void animateRobot(float height);
 
     std::unique_ptr<IWheels> carWheels;
     std::unique_ptr<IWheels> robotWheels;
+    CarBoost boost{*this};
+    CarRollOut rollOut{*this};
 
     int initLevel = 1;
     int weaponHpAdd = 0;
@@ -207,18 +212,12 @@ private:
     float _accelerateMaxRPM = 1;
     float _maxMotorTorque = 1;
     float _accelerateMaxMotorTorque = 1;
-    float accelerateDuration = 1;     ///< Seconds that a boost lasts.
-    float accelerateSprintForce = 8;  ///< Metres a second that a sprint adds.
 
     float _targetX = 0;
     CarState _state = CarState::Normal;
     float outOfControlTime = 0.5f;        ///< Seconds that a knock lasts.
     float minHorizontalOffsetFactor = 0;  ///< A slow car steers as if it had this speed.
-    float accelerateTimeRemaining = 0;    ///< Seconds of boost left.
-    float accelerateTime = -0.001f;       ///< Seconds since the last sprint.
-    float delayStopDistance = 0;
-    float delayStopStartZ = 0;
-    Vector3 saveKeepVel;  ///< Kept by `Stop`.
+    Vector3 saveKeepVel;                  ///< Kept by `Stop`.
 
     LayerMask roadMask = 0;
     LayerMask accelerationMask = 0;
@@ -229,9 +228,6 @@ private:
     Ref<SceneObject> colliderBody;
     Ref<SceneObject> bianshenFadeObj;  ///< Bian shen: change of form. The model that unfolds between the two.
 
-    Ref<SceneObject> accelerateTransform;  ///< Its children carry the car's boost flames.
-    Particles carAccelerateEffects;
-    Particles robotAccelerateEffects;
     Ref<SceneObject> carHurtEftNode;  ///< Where a badly damaged car smokes.
     Ref<SceneObject> robotHurtEftNode;
     Ref<SceneObject> hurtEffectObj;

@@ -82,9 +82,9 @@ void CarBase::buildCar() {
     colliderBody->setLayer(GameUtils::LayerCarBody);
     object().setLayer(GameUtils::LayerCarBody);
 
-    accelerateTransform = requiredNode(*carTruck, "accelerate");
-    for (SceneObject* nozzle : accelerateTransform->children())
-        addFlame(cfg->accelerateEffect(), *nozzle, carAccelerateEffects);
+    boost.accelerateTransform = requiredNode(*carTruck, "accelerate");
+    for (SceneObject* nozzle : boost.accelerateTransform->children())
+        addFlame(cfg->accelerateEffect(), *nozzle, boost.carAccelerateEffects);
     carHurtEftNode = carTruck->findDeep("smokePoint");
 
     for (const SceneObject* part : requiredNode(*carTruck, "carBody").children()) {
@@ -121,7 +121,7 @@ void CarBase::buildRobot() {
     for (int number = 1; number <= mostRobotFlames; ++number) {
         SceneObject* nozzle = robotTruck->findDeep("accelerate_" + std::to_string(number));
         if (!nozzle) break;
-        addFlame(cfg->robotAccelerateEffect(), *nozzle, robotAccelerateEffects);
+        addFlame(cfg->robotAccelerateEffect(), *nozzle, boost.robotAccelerateEffects);
     }
     robotHurtEftNode = robotTruck->findDeep("smokePoint");
 }

@@ -26,8 +26,7 @@ void CarBase::SetAttribute(const CarAttributeItem& row) {
     _maxMotorTorque = row.maxMotorTorque();
     _accelerateMaxMotorTorque = row.accelerateMaxMotorTorque();
     maxBrakeTorque = row.maxBrakeTorque();
-    accelerateSprintForce = row.accelerateSprintForce();
-    accelerateDuration = row.accelerateDuration();
+    boost.SetAttribute(row);
 }
 
 void CarBase::SetGaiLiangAttribute(int level) {

@@ -44,7 +44,7 @@ void CarPlayer::onCollisionEnter(const Collision& collision) {
         ResHelper::PlaySound(Sound::Bump);
     }
     impact.showSparks();
-    if (!isDelayStop) ResHelper::Haptic(HapticKind::Medium);
+    if (!isDelayStop()) ResHelper::Haptic(HapticKind::Medium);
 }
 
 void CarPlayer::onCollisionStay(const Collision& collision) {

@@ -81,11 +81,11 @@ void WheelSet::applyEngine(float motorShare, float damping, float standingBrake)
     }
     if (!car.drive) return setTorque(0, car.maxBrakeTorque * standingBrake);
 
-    const float cap = car.isAccelerating ? car.accelerateMaxRPM() : car.idlingDrive ? car.idleRPM : car.maxRPM();
+    const float cap = car.isAccelerating() ? car.accelerateMaxRPM() : car.idlingDrive ? car.idleRPM : car.maxRPM();
     if (car.rigbody->velocity().z > cap * CarBase::speedPerRPM)
         return setTorque(0, car.idlingDrive ? car.maxBrakeTorque * 0.5f : 0);
     const float cruising = car.maxMotorTorque() * (car.idlingDrive ? idleTorqueShare : 1);
-    setTorque((car.isAccelerating ? car.accelerateMaxMotorTorque() : cruising) * motorShare, 0);
+    setTorque((car.isAccelerating() ? car.accelerateMaxMotorTorque() : cruising) * motorShare, 0);
 }
 
 }  // namespace ironlane

@@ -3,6 +3,7 @@
 #include "battle/cars/car_player.h"
 #include "battle/cars/car_props.h"
 #include "battle/level/level_runtime.h"
+#include "battle/level/road.h"
 #include "data/archive.h"
 #include "data/config/tuning.h"
 #include "framework/object_timers.h"
@@ -13,7 +14,6 @@
 namespace ironlane {
 namespace {
 
-constexpr float laneSpacing = 4;
 constexpr float catchUpEnd = 0.8f;  ///< Share of the track.
 constexpr float catchUpDropHeight = 10;
 constexpr int percentPerEnergyBonus = 5;
@@ -26,7 +26,7 @@ void LevelRuntime::createStartingRivals() {
         this, Tuning::CatchUpInterval(), [this] { return CheckCreateOtherAiCar(); }, false);
     for (std::size_t index = 0; index < levelCfg->aiCars().size(); ++index) {
         const Vector3 position = index < aiInitPos.size() ? aiInitPos[index]
-                                                          : Vector3(laneSpacing * Random::range(-1, 2), 0,
+                                                          : Vector3(Road::laneSpacing * Random::range(-1, 2), 0,
                                                                     aiGenerateGridHeight + aiGenerateOffsetZ * index);
         CreateAICar(levelCfg->aiCars()[index], position, true);
     }

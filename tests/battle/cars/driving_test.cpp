@@ -51,11 +51,11 @@ TEST_F(Driving, ItSteersToItsTargetAtOnceWithoutOvershootAndStaysOnTheRoad) {
 TEST_F(Driving, APadBoostsItForAWhile) {
     cruise();
     addProp("Accelerator/Pad", 15);
-    ASSERT_TRUE(runUntil([&] { return player().isAccelerating; }, 1));
+    ASSERT_TRUE(runUntil([&] { return player().isAccelerating(); }, 1));
     runSeconds(1);
     EXPECT_GT(speedOf(player()), capOf(player()) + 6);
     runSeconds(player().attribute->accelerateDuration());
-    EXPECT_FALSE(player().isAccelerating);
+    EXPECT_FALSE(player().isAccelerating());
     EXPECT_TRUE(runUntil([&] { return speedOf(player()) < capOf(player()) * 1.05f; }, 2.5f));
 }
 
@@ -63,7 +63,7 @@ TEST_F(Driving, ASprintStartsFromAtLeastFifteenAndIsNotRepeatedWithinAQuarterSec
     openRoad();
     level().Play();
     player().StartAccelerate(1, Axis::back);
-    EXPECT_FALSE(player().isAccelerating);
+    EXPECT_FALSE(player().isAccelerating());
     const float sprint = 15 + player().attribute->accelerateSprintForce();
     for (int pad = 0; pad < 2; ++pad) {
         player().StartAccelerate(1, Axis::up);

@@ -119,7 +119,7 @@ TEST_F(Health, AWallKillsAndTheReviveStartsOnClearRoadWithItsEnergy) {
         EXPECT_TRUE(player().isRobot);
         EXPECT_GT(player().energy(), 50);
         level().Play();
-        EXPECT_TRUE(player().isAccelerating);
+        EXPECT_TRUE(player().isAccelerating());
         runSeconds(2);
         ASSERT_TRUE(level().host);
         EXPECT_GT(speedOf(player()), capOf(player()) * 0.95f);

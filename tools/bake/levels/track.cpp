@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "bake/levels/shadow_map.h"
+#include "battle/level/road.h"
 
 namespace ironlane::bake {
 namespace {
 
 constexpr float roadBehindStart = 100;  ///< Metres, for the home view.
 constexpr float roadPastEnd = 150;      ///< Metres, for the cars to roll out and the finish view.
-constexpr float outermostX = 6.5f;
 constexpr int deepestNesting = 8;
 
 Vector3 vectorOf(const Source& source) {
@@ -75,7 +75,7 @@ void TrackBuilder::addProps(const Source& row, Placing placing) {
     for (int index = 0; index < row["count"].integer(1); ++index) {
         const Vector3 offset = vectorOf(row["at"]) + vectorOf(row["step"]) * static_cast<float>(index);
         const Vector3 position{placing.x + placing.side * offset.x, offset.y, length + offset.z};
-        if (std::abs(position.x) > outermostX) row.fail(fmt::format("lands off the road, at x = {}", position.x));
+        if (std::abs(position.x) > Road::propReach) row.fail(fmt::format("lands off the road, at x = {}", position.x));
         config.mapProps.push_back({path.text(), position, Vector3(1), {0, placing.side * row["turn"].number(0), 0}});
     }
 }
