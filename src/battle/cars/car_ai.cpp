@@ -12,6 +12,16 @@ namespace {
 constexpr Vector3 approachBox{0.3f, 3, 10};  ///< Half of the box that looks for the player alongside.
 constexpr float leastRoom = 1;               ///< Metres beside it below which it gives up a move.
 constexpr float innerLane = 3;               ///< Where it returns to from the edge.
+constexpr float outerLane = 3.5f;            ///< Metres from the middle beyond which it heads back in,
+constexpr float leastAlignRoom = 1.5f;       ///< when it has this many metres of room on that side.
+constexpr float leastHoldBeforeRam = 0.5f;   ///< Seconds that it keeps to its lane before it rams.
+constexpr float leastCarGap = 10;            ///< Metres to a car beside it within which it does not swerve.
+constexpr float widestSwerve = 5;            ///< Metres to the side that it aims for around something ahead.
+constexpr float ramRate = 8;                 ///< Share of the way to its ramming target that it closes each second.
+constexpr float alignRate = 5;               ///< Share of the way to the inner lane that it closes each second.
+constexpr float rivalBumpStrength = 10;      ///< Of an impact with a rival, from which it is turned away.
+constexpr float pursuitEnd = 0.9f;           ///< Share of the track past which the rubber band lets go.
+constexpr float leastLead = 1;               ///< Metres of wait offset below which it is taken from the start.
 
 Vector3 side(bool left) {
     return left ? Axis::left : Axis::right;
@@ -19,7 +29,9 @@ Vector3 side(bool left) {
 
 /// 0..1: grows over the first half second of a move, and as the distance closes.
 float urgency(float holdTime, float distance, float range) {
-    return clamp01(2 * holdTime) * std::max(0.3f, range - distance) / range;
+    constexpr float rampUp = 2;           // Per second.
+    constexpr float leastUrgency = 0.3f;  // Times the range.
+    return clamp01(rampUp * holdTime) * std::max(leastUrgency, range - distance) / range;
 }
 
 }  // namespace
@@ -34,7 +46,7 @@ void CarAI::Init() {
 
 void CarAI::SetAttribute(int level) {
     CarBase::SetAttribute(level);
-    if (const LevelRuntime* run = LevelRuntime::Singleton()) maxPursuitPos = 0.9f * run->totalLength;
+    if (const LevelRuntime* run = LevelRuntime::Singleton()) maxPursuitPos = pursuitEnd * run->totalLength;
 }
 
 int CarAI::GetWeaponLevel(int /*weaponId*/) const {
@@ -44,7 +56,8 @@ int CarAI::GetWeaponLevel(int /*weaponId*/) const {
 void CarAI::Play() {
     CarBase::Play();
     const CarPlayer* player = LevelRuntime::player();
-    if (waitDistanceOffset < 1 && player) waitDistanceOffset = object().position().z - player->object().position().z;
+    if (waitDistanceOffset < leastLead && player)
+        waitDistanceOffset = object().position().z - player->object().position().z;
 }
 
 void CarAI::onUpdate() {
@@ -113,18 +126,20 @@ void CarAI::updateNormal() {
     const float x = object().position().x;
     setTargetX(lerp(targetX(), x, stateHoldTime));
     for (bool left : {true, false}) {
-        if (stateHoldTime <= 0.5f || approachDistance(left) >= aiCfg->approachDistance()) continue;
+        if (stateHoldTime <= leastHoldBeforeRam || approachDistance(left) >= aiCfg->approachDistance()) continue;
         isApproachLeft = left;
         return ToApproaching();
     }
     if (forwardHitDistance() < aiCfg->radarCastDistance()) {
         const float leftRoom = turnDistance(true), rightRoom = turnDistance(false);
-        if (std::max(leftRoom, rightRoom) <= leastRoom || std::min(carDistance(true), carDistance(false)) <= 10) return;
+        if (std::max(leftRoom, rightRoom) <= leastRoom ||
+            std::min(carDistance(true), carDistance(false)) <= leastCarGap)
+            return;
         isTurnLeft = leftRoom > rightRoom;
         ToTurning();
-    } else if (std::abs(x) > 3.5f) {
+    } else if (std::abs(x) > outerLane) {
         isTurnLeft = x > 0;
-        if (turnDistance(isTurnLeft) > 1.5f) ToAligning();
+        if (turnDistance(isTurnLeft) > leastAlignRoom) ToAligning();
     }
 }
 
@@ -132,20 +147,20 @@ void CarAI::updateApproaching() {
     const float distance = approachDistance(isApproachLeft);
     if (distance >= aiCfg->approachDistance() || distance < leastRoom) return ToRunning();
     const float lunge = urgency(stateHoldTime, distance, aiCfg->approachDistance()) * aiCfg->approachSpeed();
-    setTargetX(lerp(targetX(), object().position().x + side(isApproachLeft).x * lunge, 8 * Time::delta()));
+    setTargetX(lerp(targetX(), object().position().x + side(isApproachLeft).x * lunge, ramRate * Time::delta()));
 }
 
 void CarAI::updateAligning() {
     if (std::abs(object().position().x) <= innerLane || forwardHitDistance() <= aiCfg->radarCastDistance())
         return ToRunning();
-    setTargetX(lerp(targetX(), isTurnLeft ? innerLane : -innerLane, 5 * Time::delta()));
+    setTargetX(lerp(targetX(), isTurnLeft ? innerLane : -innerLane, alignRate * Time::delta()));
     if (turnDistance(isTurnLeft) < leastRoom) ToRunning();
 }
 
 void CarAI::updateTurning() {
     const float distance = forwardHitDistance();
     if (distance >= aiCfg->radarCastDistance() || turnDistance(isTurnLeft) < leastRoom) return ToRunning();
-    const float swerve = 5 * urgency(stateHoldTime, distance, aiCfg->radarCastDistance());
+    const float swerve = widestSwerve * urgency(stateHoldTime, distance, aiCfg->radarCastDistance());
     setTargetX(object().position().x + side(isTurnLeft).x * swerve);
 }
 
@@ -154,7 +169,7 @@ void CarAI::onCollisionEnter(const Collision& collision) {
     if (dead || !other) return;
     const Impact impact(collision);
     impact.knock(*other);
-    if (impact.strength > 10) impact.deflect(*this);
+    if (impact.strength > rivalBumpStrength) impact.deflect(*this);
     impact.showSparks();
 }
 

@@ -12,10 +12,25 @@ namespace ironlane {
 namespace {
 
 constexpr int frontSlots = 2;
-constexpr float driveAverageFactor = 0.5f;  ///< Each driven wheel's share of the torque.
-constexpr float skidSpeed = 1.8f;           ///< Metres a second sideways.
-constexpr float traceSpacing = 0.6f;        ///< Metres between the points of a skid mark.
-constexpr float traceLifetime = 3;          ///< Seconds after the skid.
+constexpr float gripStiffness = 6;
+constexpr float driveAverageFactor = 0.5f;   ///< Each driven wheel's share of the torque.
+constexpr float drivenDamping = 1;           ///< Of a driven wheel while the car drives.
+constexpr float freeWheelDamping = 0.0001f;  ///< Of the wheels that only roll.
+constexpr float standingBrake = 0.5f;        ///< Share of the brake torque on each driven wheel of a car that waits.
+constexpr int shiverDraw = 10, shiverAbove = 8;  ///< A front wheel shivers when a draw in -10..9 is above 8.
+constexpr float strongestShiver = 0.1f;          ///< Metres a second up.
+constexpr float flyingHeight = 3;                ///< Metres above which a car with no wheel on the ground flies.
+constexpr float mostWheelTurn = 30;              ///< Degrees that the front wheels' models steer either way,
+constexpr float wheelTurnRate = 5;               ///< closing this share of the way each second.
+constexpr float traceLift = 0.15f;               ///< Metres above the bottom of the tyre that a skid mark lies,
+constexpr float traceAhead = 0.1f;               ///< and metres ahead of its middle.
+constexpr Vector3 blastOffset{0, 0.5f, -2};      ///< Metres from the car to where the wheels are blown from,
+constexpr float blastSpeed = 30;                 ///< at this many metres a second
+constexpr float blastRadius = 10;                ///< within this many metres.
+constexpr float wheelDebrisDrag = 0.4f;
+constexpr float skidSpeed = 1.8f;     ///< Metres a second sideways.
+constexpr float traceSpacing = 0.6f;  ///< Metres between the points of a skid mark.
+constexpr float traceLifetime = 3;    ///< Seconds after the skid.
 
 /// "front_left_model" ... "rear_right_model_1".
 std::string nodeName(int slot, const std::string& part) {
@@ -32,7 +47,7 @@ std::vector<std::string> collidersFromTheRear() {
 }  // namespace
 
 CarWheels::CarWheels(CarBase& car)
-    : WheelSet(car, collidersFromTheRear(), 6), wheelModelZOffset(car.carTruck->localPosition().z) {
+    : WheelSet(car, collidersFromTheRear(), gripStiffness), wheelModelZOffset(car.carTruck->localPosition().z) {
     for (int slot = 0; slot < maxWheelCount; ++slot) {
         if (const SceneObject* node = car.object().findDeep(nodeName(slot, "collider")))
             slotColliders[slot] = node->component<WheelCollider>();
@@ -41,18 +56,18 @@ CarWheels::CarWheels(CarBase& car)
     }
     for (WheelCollider* wheel : std::span(wheelColliderArray).subspan(driveColliderArray.size())) {
         wheel->motorTorque = wheel->brakeTorque = 0;
-        wheel->damping = 0.0001f;
+        wheel->damping = freeWheelDamping;
     }
 }
 
 void CarWheels::AdjustRPM() {
-    applyEngine(driveAverageFactor, 1, 0.5f);
+    applyEngine(driveAverageFactor, drivenDamping, standingBrake);
     if (car.drive) return;
     // A waiting car shivers.
     for (int slot = 0; slot < frontSlots; ++slot) {
         const WheelCollider* front = slotColliders[slot];
-        if (!front || Random::range(-10, 10) <= 8 || !front->isGrounded()) continue;
-        car.rigbody->changeVelocityAt(Axis::up * Random::range(0.0f, 0.1f), front->object().position());
+        if (!front || Random::range(-shiverDraw, shiverDraw) <= shiverAbove || !front->isGrounded()) continue;
+        car.rigbody->changeVelocityAt(Axis::up * Random::range(0.0f, strongestShiver), front->object().position());
     }
 }
 
@@ -72,13 +87,14 @@ bool CarWheels::IsFrontGrounded(bool needAll) const {
 }
 
 bool CarWheels::IsFly() const {
-    return !isAnyGrounded() && car.object().position().y > 3;
+    return !isAnyGrounded() && car.object().position().y > flyingHeight;
 }
 
 void CarWheels::SyncWheelModel(float deltaTime, bool frontZ) {
     const Vector3 heading = car.carTruck->forward() * Vector3(1, 0, 1);
-    const float steering = frontZ ? clamp(signedAngle(heading, Axis::forward, Axis::up), -30, 30) : 0;
-    wheelOffsetAngle = lerpAngle(wheelOffsetAngle, steering, 5 * deltaTime);
+    const float steering =
+        frontZ ? clamp(signedAngle(heading, Axis::forward, Axis::up), -mostWheelTurn, mostWheelTurn) : 0;
+    wheelOffsetAngle = lerpAngle(wheelOffsetAngle, steering, wheelTurnRate * deltaTime);
     // The models lean with the body, so they are shifted back onto the road.
     const float tilt = (car.carTruck->localRotation() * Axis::up).x;
     for (int slot = 0; slot < maxWheelCount; ++slot) {
@@ -110,8 +126,8 @@ void CarWheels::extendTrace(int slot) {
         if (!trace) return;
     }
     const SceneObject& model = *wheelModelTransArray[slot];
-    const float drop = model.localScale().y * slotColliders[slot]->radius - 0.15f;
-    const Vector3 point = model.position() + Vector3(0, -drop, 0.1f);
+    const float drop = model.localScale().y * slotColliders[slot]->radius - traceLift;
+    const Vector3 point = model.position() + Vector3(0, -drop, traceAhead);
     auto& points = trace->points;
     if (points.empty() || points.back().z < point.z - traceSpacing) points.push_back(point);
 }
@@ -123,7 +139,7 @@ void CarWheels::endTrace(int slot) {
 }
 
 void CarWheels::Death() {
-    const Vector3 blast = car.object().position() + Vector3(0, 0.5f, -2);
+    const Vector3 blast = car.object().position() + blastOffset;
     for (int slot = 0; slot < maxWheelCount; ++slot) {
         endTrace(slot);
         SceneObject* model = wheelModelTransArray[slot];
@@ -132,8 +148,8 @@ void CarWheels::Death() {
         if (const WheelCollider* collider = slotColliders[slot])
             model->addComponent<BoxCollider>().setSize(collider->radius * Vector3(1, 2, 2));
         RigidBody& body = Debris::loosen(*model);
-        body.drag = 0.4f;
-        body.applyBlast(30, blast, 10);
+        body.drag = wheelDebrisDrag;
+        body.applyBlast(blastSpeed, blast, blastRadius);
         body.setAngularVelocity(Debris::cartwheel());
         Tweens::destroyAfter(*model, Debris::lifetime);
     }

@@ -5,9 +5,9 @@
 namespace ironlane {
 
 void Impact::showSparks() const {
-    if (strength <= 5) return;
+    if (strength <= leastSparkStrength) return;
     SceneObject* sparks =
-        ResHelper::PlayEffect("Effect/Qmv/pengzhuang", &collision.collider.object(), collision.point, 1.5f);
+        ResHelper::PlayEffect("Effect/Qmv/pengzhuang", &collision.collider.object(), collision.point, sparkSeconds);
     if (sparks) sparks->setForward(-collision.normal);
 }
 

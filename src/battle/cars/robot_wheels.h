@@ -9,6 +9,9 @@ namespace ironlane {
 class RobotWheels final : public WheelSet {
 public:
     static constexpr float gripStiffness = 8;
+    static constexpr float brakeShare = 0.5f;     ///< Of the brake torque, when it stops.
+    static constexpr float drivenDamping = 2;     ///< Of the feet while it drives.
+    static constexpr float standingBrake = 0.2f;  ///< Share of the brake torque on each foot while it waits.
 
     explicit RobotWheels(CarBase& car)
         : WheelSet(car, {"robot_wheel_collider_l", "robot_wheel_collider_r"}, gripStiffness) {
@@ -20,8 +23,9 @@ public:
     void PlayTireTrace(bool) override {}
     bool IsFrontGrounded(bool) const override { return isAnyGrounded(); }
     bool IsFly() const override { return !isAnyGrounded(); }
-    void Brake() override { setTorque(0, car.maxBrakeTorque * 0.5f); }
-    void AdjustRPM() override { applyEngine(1, 2, 0.2f); }
+    void Brake() override { setTorque(0, car.maxBrakeTorque * brakeShare); }
+    /// Both feet get the whole torque.
+    void AdjustRPM() override { applyEngine(1, drivenDamping, standingBrake); }
     void Death() override {}
 };
 

@@ -8,7 +8,9 @@ namespace ironlane {
 namespace {
 
 constexpr FrictionCurve zeroFrictionCurve;
-constexpr float idleTorqueShare = 0.3f;
+constexpr float idleTorqueShare = 0.3f;  ///< Of the motor torque, for a car that idles.
+constexpr float idleBrakeShare = 0.5f;   ///< Of the brake torque, for a car that idles faster than its cap.
+constexpr int drivenWheels = 2;
 
 bool isGrounded(const WheelCollider* wheel) {
     return wheel->isGrounded();
@@ -25,7 +27,7 @@ WheelSet::WheelSet(CarBase& car, const std::vector<std::string>& names, float gr
         wheelColliderArray.emplace_back(wheel);
         takeGripFrom(*wheel, gripStiffness);
     }
-    const auto driven = std::min<std::ptrdiff_t>(2, std::ssize(wheelColliderArray));
+    const auto driven = std::min<std::ptrdiff_t>(drivenWheels, std::ssize(wheelColliderArray));
     driveColliderArray.assign(wheelColliderArray.begin(), wheelColliderArray.begin() + driven);
 }
 
@@ -83,7 +85,7 @@ void WheelSet::applyEngine(float motorShare, float damping, float standingBrake)
 
     const float cap = car.isAccelerating() ? car.accelerateMaxRPM() : car.idlingDrive ? car.idleRPM : car.maxRPM();
     if (car.rigbody->velocity().z > cap * CarBase::speedPerRPM)
-        return setTorque(0, car.idlingDrive ? car.maxBrakeTorque * 0.5f : 0);
+        return setTorque(0, car.idlingDrive ? car.maxBrakeTorque * idleBrakeShare : 0);
     const float cruising = car.maxMotorTorque() * (car.idlingDrive ? idleTorqueShare : 1);
     setTorque((car.isAccelerating() ? car.accelerateMaxMotorTorque() : cruising) * motorShare, 0);
 }
