@@ -12,7 +12,8 @@
 namespace ironlane {
 namespace {
 
-constexpr float hostRollOut = 41;  ///< Metres.
+constexpr float hostRollOut = 41;                               ///< Metres.
+constexpr float leastRivalRollOut = 20, mostRivalRollOut = 30;  ///< Metres.
 constexpr Vector3 finishLightAngles{58.884003f, 27.339996f, 209.24399f};
 
 /// A camera setting of all zeros means that the rig keeps its own.
@@ -111,7 +112,7 @@ void LevelRuntime::StopDrive(bool immediatelyStop) {
         if (immediatelyStop || (!car->isHost && !isEnd)) {
             car->drive = false;
         } else {
-            car->DelayStopDrive(car->isHost ? hostRollOut : Random::range(20.0f, 30.0f),
+            car->DelayStopDrive(car->isHost ? hostRollOut : Random::range(leastRivalRollOut, mostRivalRollOut),
                                 isEnd ? totalLength : car->object().position().z);
         }
     }

@@ -14,8 +14,11 @@
 namespace ironlane {
 namespace {
 
-constexpr float catchUpEnd = 0.8f;  ///< Share of the track.
-constexpr float catchUpDropHeight = 10;
+constexpr float catchUpEnd = 0.8f;       ///< Share of the track.
+constexpr float catchUpDropHeight = 10;  ///< Metres.
+constexpr float catchUpSpread = 5;       ///< Metres either side of the middle where a catch-up rival drops.
+constexpr int leastCatchUpLead = 30, mostCatchUpLead = 100;       ///< Metres of lead that it may take before it waits.
+constexpr float leastCatchUpRush = 1.3f, mostCatchUpRush = 1.6f;  ///< Times the player's forward speed.
 constexpr int percentPerEnergyBonus = 5;
 constexpr float energyBonus = 10;
 
@@ -59,13 +62,14 @@ bool LevelRuntime::CheckCreateOtherAiCar() {
     if (!host->isRobot && host->rank() != 1) return true;
 
     const int id = Random::pick(levelCfg->aiCars());
-    const Vector3 position{Random::range(-5.0f, 5.0f), catchUpDropHeight,
+    const Vector3 position{Random::range(-catchUpSpread, catchUpSpread), catchUpDropHeight,
                            host->object().localPosition().z - Tuning::CatchUpDistance()};
     auto* car = static_cast<CarAI*>(CreateAICar(id, position, false));
     if (!car) return false;
-    car->waitDistanceOffset = static_cast<float>(Random::range(30, 100));
+    car->waitDistanceOffset = static_cast<float>(Random::range(leastCatchUpLead, mostCatchUpLead));
     car->Play();
-    car->rigbody->setVelocity(host->rigbody->velocity() * Vector3(1, 0, Random::range(1.3f, 1.6f)));
+    car->rigbody->setVelocity(host->rigbody->velocity() *
+                              Vector3(1, 0, Random::range(leastCatchUpRush, mostCatchUpRush)));
     ++otherAiCarCount;
     return true;
 }
