@@ -8,7 +8,8 @@
 namespace ironlane {
 namespace {
 
-constexpr float drainInterval = 0.05f;  ///< Seconds.
+constexpr float drainInterval = 0.05f;       ///< Seconds.
+constexpr float leastDrainedEnergy = 0.01f;  ///< A robot with less has nothing to drain.
 
 /// Seconds of the unfolding model's clip for a standing car, or for a driving one.
 float fadeLength(const Animator& animator, bool standing) {
@@ -77,7 +78,7 @@ void CarBase::showRobot(const char* animation) {
     setRobotAniIsRunValue(drive);
     SyncAccelerateEffect();
     announce(EventID::HostEndTransfotmToRobot);
-    if (_energy > 0.01f) startDrain();
+    if (_energy > leastDrainedEnergy) startDrain();
 }
 
 void CarBase::startDrain() {

@@ -20,9 +20,11 @@ void shakeCamera() {
     if (FollowCamera* camera = FollowCamera::Singleton()) camera->Shake();
 }
 
-/// Metres a second with which an explosion throws a piece up, and ahead.
+constexpr float leastThrow = 2, mostThrow = 20;  ///< Metres a second up, and ahead, that an explosion throws a piece.
+constexpr float mostSideThrow = 2;               ///< Metres a second to either side.
+
 Vector3 randomThrow() {
-    return {0, Random::range(2.0f, 20.0f), Random::range(2.0f, 20.0f)};
+    return {0, Random::range(leastThrow, mostThrow), Random::range(leastThrow, mostThrow)};
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ SceneObject* CarBase::burstIntoParts() {
     const SceneObject& body = *carTruck->find("carBody");
     SceneObject* mainBody = body.find("mainBody");
     for (SceneObject* part : body.children()) {
-        const float sideways = Random::range(-2.0f, 2.0f);
+        const float sideways = Random::range(-mostSideThrow, mostSideThrow);
         Debris::scatter(*part, rigbody->velocity() + randomThrow() + Axis::right * sideways);
         if (!isHost) Tweens::destroyAfter(*part, Debris::lifetime);
     }
