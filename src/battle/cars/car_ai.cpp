@@ -72,11 +72,12 @@ void CarAI::onUpdate() {
 
 float CarAI::paceAgainst(Vector3 playerAt) const {
     constexpr float stiffness = 1.33f;  // The band is taut before its full length.
+    constexpr float leadSlack = 1;  // Metres that a car level with the player or ahead may lead before it eases off.
     if (playerAt.z >= maxPursuitPos) return aiCfg->speedScale();
     const Vector3 offset = object().position() - playerAt;
     const float lead = offset.z, gap = std::abs(lead);
     if (gap < aiCfg->nearPursuitDistance() && std::abs(offset.x) < aiCfg->pursuitWidth()) {
-        const float slack = lead < 0 ? 0 : 1;
+        const float slack = lead < 0 ? 0 : leadSlack;
         const float scale = lead > 0 ? aiCfg->idlingScale() : aiCfg->sprintScale();
         return lerp(1, scale, (gap - slack) * stiffness / aiCfg->nearPursuitDistance());
     }
