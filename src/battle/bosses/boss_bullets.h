@@ -14,11 +14,11 @@ protected:
     void explode(Actor* victim, Vector3 point, float effectTime);
 
     Ref<Boss> boss;
+    const Data::Config::BulletItem* cfg = nullptr;  ///< The bullet's design row.
 
 private:
     void onUpdate() override;
 
-    const Data::Config::BulletItem* cfg = nullptr;
     bool isDestroy = false;  ///< Has hit: its object goes at the end of the frame.
 };
 
@@ -37,6 +37,11 @@ class BossSaoSheBullet final : public BossBullet {
 
 /// Bounces until it meets the player.
 class Grenade final : public BossBullet {
+public:
+    /// The grenade's own name for its design row.
+    const Data::Config::BulletItem* bulletCfg() const { return cfg; }
+
+private:
     void onCollisionEnter(const Collision& collision) override;
 };
 
