@@ -1,11 +1,11 @@
 #include <chrono>
 #include <random>
 #include <thread>
-
-#include <CLI/CLI.hpp>
+#include <utility>
 
 #include "app/game.h"
 #include "platform/audio/audio.h"
+#include "platform/device/command_line.h"
 #include "platform/device/device.h"
 #include "platform/device/files.h"
 #include "platform/device/log.h"
@@ -55,10 +55,9 @@ void play() {
 
 int main(int argc, char** argv) {
     using namespace ironlane;
-    CLI::App options("Ironlane: drive an armed car, wreck your rivals, and turn into a robot.");
-    options.add_option("--data-dir", device().dataDir, "The folder of the save")->capture_default_str();
-    options.set_version_flag("--version", device().version);
-    CLI11_PARSE(options, argc, argv);
+    if (const auto status =
+            readCommandLine("Ironlane: drive an armed car, wreck your rivals, and turn into a robot.", argc, argv))
+        return *status;
     try {
         play();
         return EXIT_SUCCESS;

@@ -2,18 +2,14 @@
 
 #include <cstdlib>
 
-#include <cxxabi.h>
-
+#include "platform/device/type_name.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/layers.h"
 
 namespace ironlane::SceneObjectExtension {
 
 std::string className(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    const std::string name = readable ? readable.get() : type.name();
-    return name.substr(name.rfind(':') + 1);
+    return unqualifiedTypeName(type);
 }
 
 Component* GetOrAddComponent(SceneObject& go, std::string_view type) {
