@@ -7,6 +7,7 @@
 #include "app/launch.h"
 #include "app/logic_scenes.h"
 #include "framework/io_tools.h"
+#include "framework/names/texts.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
@@ -19,8 +20,6 @@
 namespace ironlane {
 namespace {
 
-constexpr int unreadableSaveText = 2229;
-constexpr int unwritableSaveText = 2230;
 constexpr float noticeSeconds = 6;
 
 [[noreturn]] void refuseToStart(const std::string& reason) {
@@ -46,7 +45,7 @@ Game::Game() {
     if (outcome == StoredSettings::Opened::InUse) refuseToStart(message);
     if (outcome == StoredSettings::Opened::Fine) return;
     Log::error("{}", message);
-    saveNotice = outcome == StoredSettings::Opened::StartedAfresh ? unreadableSaveText : unwritableSaveText;
+    saveNotice = outcome == StoredSettings::Opened::StartedAfresh ? Text::UnreadableSave : Text::UnwritableSave;
 }
 
 Game::~Game() {

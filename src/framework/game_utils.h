@@ -4,11 +4,6 @@
 
 namespace ironlane::GameUtils {
 
-inline constexpr int LayerCarBody = 10;
-inline constexpr int LayerWheel = 11;
-inline constexpr int LayerAcceleration = 18;
-inline constexpr int LayerObstacle = 20;
-
 /// The size of the box around a track block's active terrain meshes, whose names contain "dixing_" (terrain).
 /// Minus infinity when it has none.
 Vector3 CalcMapBlockSize(SceneObject& go);

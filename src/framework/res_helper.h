@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "framework/sound_ids.h"
+#include "framework/names/sounds.h"
 #include "platform/scene/scene_object.h"
 
 namespace ironlane {

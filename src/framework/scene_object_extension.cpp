@@ -33,9 +33,7 @@ void SetChildColor(SceneObject& go, Color color) {
     for (Renderer* renderer : go.componentsInChildren<Renderer>()) renderer->material().tint = color;
 }
 
-void SetLayer(SceneObject& go, std::string_view layerName, bool isCycle) {
-    const int layer = Layers::number(layerName);
-    if (layer < 0) return Log::error("unknown layer: {}", layerName);
+void SetLayer(SceneObject& go, int layer, bool isCycle) {
     for (SceneObject* node : isCycle ? go.subtree() : std::vector{&go}) node->setLayer(layer);
 }
 

@@ -59,7 +59,7 @@ inline std::vector<SceneObject*> GetChilds(const SceneObject& go) {
 /// Tints every renderer of the subtree.
 void SetChildColor(SceneObject& go, Color color);
 /// With `isCycle`, on the whole subtree.
-void SetLayer(SceneObject& go, std::string_view layerName, bool isCycle);
+void SetLayer(SceneObject& go, int layer, bool isCycle);
 
 template <class T>
 void RemoveComponent(const SceneObject& go) {

@@ -6,6 +6,7 @@
 #include "data/table_extension.h"
 #include "framework/event_dispatcher.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/names/texts.h"
 #include "framework/object_timers.h"
 #include "framework/ui/ui_manager.h"
 #include "screens/ui_manager_extension.h"
@@ -17,11 +18,6 @@ namespace {
 
 using UIManagerExtension::FormatTime;
 using UIManagerExtension::GetItemUrl;
-
-namespace Text {
-constexpr int OpenBox = 208;
-constexpr int ShortenWait = 209;
-}  // namespace Text
 
 constexpr float levelCellWidth = 20;
 constexpr float levelBarMargin = 4;

@@ -1,8 +1,8 @@
 #include "battle/cars/car_show.h"
 #include "data/config/tuning.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/names/texts.h"
 #include "home/garage/car_attribute_window.h"
-#include "home/garage/garage_texts.h"
 #include "platform/render/render_settings.h"
 #include "play/showroom_test.h"
 #include "screens/prices.h"
@@ -46,7 +46,7 @@ TEST_F(GarageTest, ALevelUpTakesExactlyItsPriceAndIsRefusedForLess) {
     setCoins(price - 1);
     turnTo("car");
     EXPECT_FALSE(visible(garage + "baoyangRedPot"));
-    expectRefusal(garage + "baoyangBtn", Prices::tooFewCoinsText);
+    expectRefusal(garage + "baoyangBtn", Text::TooFewCoins);
     EXPECT_EQ(Archive::GetCarLevel(pip), 0);
 
     Archive::AddCoin(1);
@@ -121,7 +121,7 @@ TEST_F(GarageTest, AModificationCostsPiecesWhateverTheLevel) {
     setPieces(pip, 3);
     turnTo("car");
     EXPECT_EQ(text(garage + "gailiangBtn/title2"), "3/4");
-    expectRefusal(garage + "gailiangBtn", GarageText::TooFewPieces);
+    expectRefusal(garage + "gailiangBtn", Text::TooFewPieces);
 
     setPieces(pip, 5);
     select(pip);
@@ -175,7 +175,7 @@ TEST_F(GarageTest, DiamondsBuyPiecesUntilTheCarCanBeMerged) {
     setPieces(brawler, car(brawler).unlockSuiPianCount() - 1);
     setDiamonds(price - 1);
     offerWay(CarUnlockWay::Diamond);
-    expectRefusal(garage + "way2DiamondBtn", Prices::tooFewDiamondsText);
+    expectRefusal(garage + "way2DiamondBtn", Text::TooFewDiamonds);
 
     setDiamonds(price);
     tap(garage + "way2DiamondBtn");
@@ -191,9 +191,9 @@ TEST_F(GarageTest, TheOtherWaysLeadToTheShopAndToModesThatAreOpen) {
     EXPECT_EQ(state()["scene"], "ShopScene");
 
     offerWay(CarUnlockWay::DaFuWeng);
-    expectRefusal(garage + "DaFuWeng2Btn", GarageText::NotOpenYet);
+    expectRefusal(garage + "DaFuWeng2Btn", Text::NotOpenYet);
     offerWay(CarUnlockWay::OneLifePass);
-    expectRefusal(garage + "OneLifePass2Btn", GarageText::NotOpenYet);
+    expectRefusal(garage + "OneLifePass2Btn", Text::NotOpenYet);
 
     Archive::SetTotalPassLevelCount(std::max(Tuning::ChallengeLevel(), Tuning::BoardLevel()));
     for (const char* step : {"onelifepass", "dafuwengopen"}) Archive::SetGuideStepCmp(step);
@@ -247,7 +247,7 @@ TEST_F(GarageTest, AWeaponGoesThroughAllFourStates) {
     doubleTap(firstWeapon + "/upgradeBtn");
     EXPECT_EQ(page(firstWeapon, "state"), "maxLevel");
     EXPECT_EQ(stored(fmt::format("cw101_{}", weapon)), 3);
-    EXPECT_EQ(text(garage + "weaponList/@0"), GetLanguageText(GarageText::TopLevel));
+    EXPECT_EQ(text(garage + "weaponList/@0"), GetLanguageText(Text::TopLevel));
 }
 
 TEST_F(GarageTest, StatsAddUpLevelModificationAndWeapons) {

@@ -1,4 +1,5 @@
 #include "data/config/tuning.h"
+#include "framework/names/texts.h"
 #include "play/showroom_test.h"
 #include "screens/prices.h"
 
@@ -66,8 +67,8 @@ TEST_F(ShopTest, AnOfferIsBoughtOnceInItsOwnCurrency) {
     const std::string forCoins = offers + (drawn[0] == 2 ? "/@0" : "/@1") + "/coinBtn";
 
     setDiamonds(29);
-    expectRefusal(forDiamonds, Prices::tooFewDiamondsText);
-    expectRefusal(forCoins, Prices::tooFewCoinsText);
+    expectRefusal(forDiamonds, Text::TooFewDiamonds);
+    expectRefusal(forCoins, Text::TooFewCoins);
     EXPECT_EQ(offerCount(), 2);
 
     setDiamonds(60);

@@ -1,6 +1,7 @@
 #include "battle/level/level_runtime.h"
 #include "data/config/tuning.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/names/texts.h"
 #include "play/showroom_test.h"
 #include "screens/prices.h"
 
@@ -87,7 +88,7 @@ TEST_F(TryOutTest, TheBlueprintShopOffersEachThingOnce) {
     openBlueprintShop();
     EXPECT_THAT(carOnCard("item1"), testing::HasSubstr("car_102"));
     EXPECT_EQ(page(blueprints + "item1", "state"), "wait");
-    expectRefusal(blueprints + "diamondBuyBtn", Prices::tooFewDiamondsText);
+    expectRefusal(blueprints + "diamondBuyBtn", Text::TooFewDiamonds);
 
     setDiamonds(2 * price);
     doubleTap(blueprints + "diamondBuyBtn");

@@ -6,6 +6,7 @@
 #include "battle/level/level_runtime.h"
 #include "data/config/configs_manager.h"
 #include "framework/game_utils.h"
+#include "framework/names/layers.h"
 #include "framework/res_helper.h"
 #include "platform/anim/animator.h"
 #include "platform/render/mesh_renderer.h"
@@ -51,7 +52,7 @@ Boss* Boss::addTo(SceneObject& model, const bossItem& row) {
 void Boss::Init(const bossItem& row) {
     cfg = &row;
     setBulletHitPoint(object().findDeep("bulletHitPoint"));
-    object().setLayer(GameUtils::LayerCarBody);
+    object().setLayer(Layer::CarBody);
     setMaxHP(static_cast<float>(row.hp()));
     setHp(maxHP());
     animator = object().component<Animator>();

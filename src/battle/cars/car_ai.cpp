@@ -3,6 +3,7 @@
 #include "battle/cars/car_player.h"
 #include "battle/cars/impact.h"
 #include "battle/level/level_runtime.h"
+#include "framework/names/layers.h"
 #include "framework/utils.h"
 #include "platform/scene/game_time.h"
 
@@ -38,8 +39,8 @@ float urgency(float holdTime, float distance, float range) {
 
 void CarAI::Init() {
     castForwardMask = Utils::NameToLayer(aiCfg->hideLayer());
-    castXMask = Utils::NameToLayer({"CarBody", "Boundary", "Acceleration"});
-    castXBoundaryMask = castApproachMask = Utils::NameToLayer({"CarBody"});
+    castXMask = LayerBit::CarBody | LayerBit::Boundary | LayerBit::Acceleration;
+    castXBoundaryMask = castApproachMask = LayerBit::CarBody;
     setTargetX(object().position().x);
     CarBase::Init();
 }

@@ -6,6 +6,7 @@
 #include "data/config/configs_manager.h"
 #include "framework/event_dispatcher.h"
 #include "framework/game_utils.h"
+#include "framework/names/layers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
 #include "framework/utils.h"
@@ -48,8 +49,8 @@ void addFlame(const std::string& path, SceneObject& node, std::vector<Ref<Partic
 void CarBase::Init() {
     particleTraceNode = SceneObject::create("particleTraceNode", isShowCase ? nullptr : LevelRuntime::root());
     _hp = _maxHP;
-    roadMask = Utils::NameToLayer({"Road", "Acceleration"});
-    accelerationMask = Utils::NameToLayer({"Acceleration"});
+    roadMask = LayerBit::Road | LayerBit::Acceleration;
+    accelerationMask = LayerBit::Acceleration;
 
     rigbody = SceneObjectExtension::GetOrAddComponent<RigidBody>(object());
     rigbody->setCentreOfMass({});
@@ -62,7 +63,7 @@ void CarBase::Init() {
     // Even without a model to show, the change of form needs an owner for its timers.
     if (!bianshenFadeObj) bianshenFadeObj = SceneObject::create("bianshen_fade", &object());
     bianshenFadeObj->setActive(false);
-    bianshenFadeObj->setLayer(GameUtils::LayerCarBody);
+    bianshenFadeObj->setLayer(Layer::CarBody);
 
     for (int weaponId : cfg->weaponIds()) AddWeapon(weaponId, GetWeaponLevel(weaponId));
     Stop(false);
@@ -79,8 +80,8 @@ void CarBase::buildCar() {
     carWheels = std::make_unique<CarWheels>(*this);
 
     colliderBody = requiredNode(*carTruck, "bodyCollider");
-    colliderBody->setLayer(GameUtils::LayerCarBody);
-    object().setLayer(GameUtils::LayerCarBody);
+    colliderBody->setLayer(Layer::CarBody);
+    object().setLayer(Layer::CarBody);
 
     boost.accelerateTransform = requiredNode(*carTruck, "accelerate");
     for (SceneObject* nozzle : boost.accelerateTransform->children())
@@ -101,7 +102,7 @@ void CarBase::buildRobot() {
     robotTruck = mount(cfg->robotTemplatePath(), object());
     if (!robotTruck) robotTruck = SceneObject::create("robot", &object());
     robotIkHolder = robotTruck->addComponent<AnimatorIKHolder>();
-    robotTruck->setLayer(GameUtils::LayerCarBody);
+    robotTruck->setLayer(Layer::CarBody);
     robotTruck->setActive(false);
     robotCollider = robotTruck->component<Collider>();
     robotWheels = std::make_unique<RobotWheels>(*this);

@@ -3,6 +3,7 @@
 #include "battle/cars/car_base.h"
 #include "battle/props/map_props.h"
 #include "framework/game_utils.h"
+#include "framework/names/layers.h"
 
 namespace ironlane {
 namespace {
@@ -23,7 +24,7 @@ WheelSet::WheelSet(CarBase& car, const std::vector<std::string>& names, float gr
         SceneObject* node = car.object().findDeep(name);
         auto* wheel = node ? node->component<WheelCollider>() : nullptr;
         if (!wheel) continue;
-        node->setLayer(GameUtils::LayerWheel);
+        node->setLayer(Layer::Wheel);
         wheelColliderArray.emplace_back(wheel);
         takeGripFrom(*wheel, gripStiffness);
     }
@@ -39,7 +40,7 @@ void WheelSet::takeGripFrom(const WheelCollider& wheel, float stiffness) {
 bool WheelSet::IsInAcceleratorProps(MapPropsAccelerator*& accObj, Vector3& normal) const {
     for (const WheelCollider* wheel : wheelColliderArray) {
         const CastHit* ground = wheel->groundHit();
-        if (!ground || ground->collider->object().layer() != GameUtils::LayerAcceleration) continue;
+        if (!ground || ground->collider->object().layer() != Layer::Acceleration) continue;
         accObj = ground->collider->object().component<MapPropsAccelerator>();
         normal = ground->normal;
         return true;

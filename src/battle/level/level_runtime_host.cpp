@@ -5,6 +5,7 @@
 #include "battle/level/level_runtime.h"
 #include "data/archive.h"
 #include "data/config/tuning.h"
+#include "framework/names/layers.h"
 #include "framework/res_helper.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/utils.h"
@@ -71,10 +72,9 @@ void LevelRuntime::UpdateHostCarData() {
 }
 
 Vector3 LevelRuntime::findRebirthSpot() const {
-    const LayerMask solid = Utils::NameToLayer({"Road", "Obstacle", "ShouLei", "CarBody", "Acceleration"});
-    const auto isRoad = [road = Layers::number("Road")](const CastHit& hit) {
-        return hit.collider->object().layer() == road;
-    };
+    const LayerMask solid =
+        LayerBit::Road | LayerBit::Obstacle | LayerBit::ShouLei | LayerBit::CarBody | LayerBit::Acceleration;
+    const auto isRoad = [road = Layer::Road](const CastHit& hit) { return hit.collider->object().layer() == road; };
     const float direction = levelCfg->rebirthForward() ? 1 : -1;
     Vector3 above{0, searchHeight, statistics.lastHostPos.z + firstSearchDistance * direction};
     for (int attempt = 0; attempt < searchTries; ++attempt, above.z += searchStep * direction) {

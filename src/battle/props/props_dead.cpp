@@ -3,6 +3,7 @@
 #include "battle/cars/actor.h"
 #include "battle/weapons/damage.h"
 #include "framework/game_utils.h"
+#include "framework/names/layers.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/scene/fields.h"
@@ -15,7 +16,7 @@ void PropsDead::loadFields(const Fields& fields) {
 }
 
 void PropsDead::onCreate() {
-    object().setLayer(GameUtils::LayerObstacle);
+    object().setLayer(Layer::Obstacle);
 }
 
 void PropsDead::onCollisionEnter(const Collision& collision) {

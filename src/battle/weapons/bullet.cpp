@@ -3,6 +3,7 @@
 #include "battle/cars/car_base.h"
 #include "battle/weapons/damage.h"
 #include "data/config/configs_manager.h"
+#include "framework/names/layers.h"
 #include "framework/object_timers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
@@ -50,7 +51,7 @@ void Bullet::Init(const BulletItem& row, Weapon& gun, Vector3 targetDir, bool fr
 }
 
 void Bullet::launchStraight(Vector3 direction, float carSpeed) {
-    SetLayer(object(), "Bullet", false);
+    SetLayer(object(), Layer::Bullet, false);
     object().setForward(direction);
     const Vector3 moveVec = (direction * cfg->speed() + Axis::forward * carSpeed) * cfg->maxLifeTime();
     Tweens::move(object(), object().position() + moveVec, cfg->maxLifeTime());
@@ -58,7 +59,7 @@ void Bullet::launchStraight(Vector3 direction, float carSpeed) {
 }
 
 void Bullet::launchGrenade(Vector3 direction, float carSpeed) {
-    SetLayer(object(), "ShouLei", false);
+    SetLayer(object(), Layer::ShouLei, false);
     object().setForward(direction);
     GetOrAddComponent<RigidBody>(object()).setVelocity(direction * cfg->speed() + Axis::forward * carSpeed);
     if (auto* collider = object().component<Collider>()) collider->setTrigger(false);
@@ -66,7 +67,7 @@ void Bullet::launchGrenade(Vector3 direction, float carSpeed) {
 
 void Bullet::launchMissile(const CarBase& car) {
     if (!initTarget) return object().destroyNow();
-    SetLayer(object(), "Bullet", false);
+    SetLayer(object(), Layer::Bullet, false);
     targetPos = initTarget->position();
     bulletFollowTarget = SceneObject::create("bulletFollowTarget", object().parent());
     traceVel = object().forward() * cfg->speed();

@@ -5,6 +5,7 @@
 #include "battle/weapons/damage.h"
 #include "data/config/tuning.h"
 #include "framework/game_utils.h"
+#include "framework/names/layers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
 #include "platform/anim/animator.h"
@@ -22,7 +23,7 @@ constexpr float shovePerSpeed = 100;  ///< Newtons for each metre a second.
 
 void MeleeWeapon::Init(CarBase& owner, const WeaponItem& row, bool onRobot, int weaponLevel, int index) {
     Weapon::Init(owner, row, onRobot, weaponLevel, index);
-    SceneObjectExtension::SetLayer(object(), "MeleeWeapon", false);
+    SceneObjectExtension::SetLayer(object(), Layer::MeleeWeapon, false);
     hurtTimeInterval = Tuning::CarBladeInterval();
     if (isRobot) {
         object().setLocalScale(Vector3(levelCfg->scale()));
@@ -60,7 +61,7 @@ void MeleeWeapon::onDestroy() {
 }
 
 void MeleeWeapon::onTriggerEnter(Collider& other) {
-    if (other.object().layer() != GameUtils::LayerObstacle || !other.body()) return tryHit(other);
+    if (other.object().layer() != Layer::Obstacle || !other.body()) return tryHit(other);
     if (car) other.body()->applyForceAt(car->rigbody->velocity() * shovePerSpeed, object().position());
 }
 

@@ -76,16 +76,16 @@ private:
     }
 
     void tuningRows() {
-#define IRONLANE_NEED_TUNING(id, Name, column, least)                                                                  \
-    at(all.AnythingSet, id).need(all.AnythingSet.GetItem(id), "is missing");                                           \
-    if (const auto* row = all.AnythingSet.GetItem(id))                                                                 \
+#define IRONLANE_NEED_TUNING(Name, column, least)                                                                      \
+    at(all.AnythingSet, TuningId::Name).need(all.AnythingSet.GetItem(TuningId::Name), "is missing");                   \
+    if (const auto* row = all.AnythingSet.GetItem(TuningId::Name))                                                     \
         need(extent(row->column()) >= least, #column " needs at least " #least);
         IRONLANE_TUNING(IRONLANE_NEED_TUNING)
     }
 
-#define IRONLANE_TUNING_HERE(id, Name, column, least)                                                                  \
+#define IRONLANE_TUNING_HERE(Name, column, least)                                                                      \
     const auto& Name() {                                                                                               \
-        return at(all.AnythingSet, id).all.AnythingSet.GetItem(id)->column();                                          \
+        return at(all.AnythingSet, TuningId::Name).all.AnythingSet.GetItem(TuningId::Name)->column();                  \
     }
     IRONLANE_TUNING(IRONLANE_TUNING_HERE)
 

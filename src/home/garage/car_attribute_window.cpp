@@ -2,7 +2,7 @@
 
 #include "data/archive.h"
 #include "data/table_extension.h"
-#include "home/garage/garage_texts.h"
+#include "framework/names/texts.h"
 
 namespace ironlane {
 namespace {
@@ -42,15 +42,15 @@ void CarAttributeWindow::HandleMessage(int msgId, const std::any& para) {
 void CarAttributeWindow::showStats(const CarItem& car) {
     const CarAttributeItem& base = *TableExtension::GetCarAttribute(car, Archive::GetCarLevel(car.id()));
     const CarRemouldItem& added = *TableExtension::GetCarGaiLiangAttribute(car, Archive::GetCarGaiLiangLevel(car.id()));
-    showStat(car, *uis.speedTxt, GarageText::Speed, *uis.speedProgress,
+    showStat(car, *uis.speedTxt, Text::Speed, *uis.speedProgress,
              {WeaponType::SpeedUp, base.maxRPM() + added.speed(), car.maxSpeed()});
-    showStat(car, *uis.accTxt, GarageText::Acceleration, *uis.accProgress,
+    showStat(car, *uis.accTxt, Text::Acceleration, *uis.accProgress,
              {WeaponType::PowerUp, base.maxMotorTorque() + added.acceleration(), car.maxAcceleration()});
-    showStat(car, *uis.fanghuliTxt, GarageText::Health, *uis.fanghuliProgress,
+    showStat(car, *uis.fanghuliTxt, Text::Health, *uis.fanghuliProgress,
              {WeaponType::Defense, base.HP() + added.hp(), car.maxHp()});
-    showStat(car, *uis.meleeHurtTxt, GarageText::MeleeDamage, *uis.meleeProgress,
+    showStat(car, *uis.meleeHurtTxt, Text::MeleeDamage, *uis.meleeProgress,
              {WeaponType::Melee, base.KnockDamage() + added.knockDamage(), car.maxKnockDamage()});
-    showStat(car, *uis.longRangeHurtTxt, GarageText::RangedDamage, *uis.longrangeProgress,
+    showStat(car, *uis.longRangeHurtTxt, Text::RangedDamage, *uis.longrangeProgress,
              {WeaponType::LongRange, base.romoteDamage() + added.romoteDamage(), car.maxRomoteDamage()});
 }
 

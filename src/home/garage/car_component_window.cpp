@@ -5,8 +5,8 @@
 #include "data/archive.h"
 #include "data/table_extension.h"
 #include "framework/event_dispatcher.h"
+#include "framework/names/texts.h"
 #include "home/garage/garage_events.h"
-#include "home/garage/garage_texts.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_sdk_manager.h"
 
@@ -38,7 +38,7 @@ std::string effectText(const WeaponUpgrade& upgrade) {
     const WeaponLevelItem& now = upgrade.row();
     if (upgrade.isAtTop()) return fmt::format("{}", now.effectValue());
     const float gain = upgrade.rowAt(upgrade.level + 1).effectValue() - now.effectValue();
-    return TableExtension::GetLanguageTextFormat(GarageText::WeaponGain, std::ceil(now.effectValue() * now.showScale()),
+    return TableExtension::GetLanguageTextFormat(Text::WeaponGain, std::ceil(now.effectValue() * now.showScale()),
                                                  std::ceil(gain * now.showScale()));
 }
 
@@ -103,7 +103,7 @@ void CarComponentWindow::showWeapon(const MainCarComUpgradeItemCollect& cell, co
 
 void CarComponentWindow::upgradeForCoins(const WeaponUpgrade& upgrade) {
     if (IsClose()) return;
-    if (!upgrade.isAffordable()) return UIManagerExtension::ShowTip(GarageText::TooFewCoinsForWeapon);
+    if (!upgrade.isAffordable()) return UIManagerExtension::ShowTip(Text::TooFewCoinsForWeapon);
     const int cost = upgrade.row().upgradeCoin();
     Archive::SetPlayerWeaponUpgrade(upgrade.carId, upgrade.weaponCfg.id());
     Archive::SubCoin(cost);

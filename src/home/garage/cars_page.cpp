@@ -6,10 +6,10 @@
 #include "data/table_extension.h"
 #include "framework/event_dispatcher.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/names/texts.h"
 #include "framework/object_timers.h"
 #include "home/garage/car_attribute_window.h"
 #include "home/garage/car_component_window.h"
-#include "home/garage/garage_texts.h"
 #include "home/garage/pack_window.h"
 #include "modes/showroom/turntable.h"
 #include "platform/device/log.h"
@@ -144,8 +144,8 @@ void CarsPage::showWeapons() {
         ui::Panel& cell = uis.weaponList->addCell();
         cell.data = weapon;
         upgrade.showOn(cell);
-        cell.setText(upgrade.isAtTop() ? TableExtension::GetLanguageText(GarageText::TopLevel)
-                                       : TableExtension::GetLanguageTextFormat(GarageText::Level, upgrade.level + 1));
+        cell.setText(upgrade.isAtTop() ? TableExtension::GetLanguageText(Text::TopLevel)
+                                       : TableExtension::GetLanguageTextFormat(Text::Level, upgrade.level + 1));
         cell.onClick.set({this, &CarsPage::OpenComUpgradeWindow});
     }
 }
@@ -153,7 +153,7 @@ void CarsPage::showWeapons() {
 void CarsPage::showPower() {
     uis.attributeBtn->controller("quality")->setPage(curCarCfg->quality());
     uis.attributeBtn->child("value")->setText(TableExtension::GetLanguageTextFormat(
-        GarageText::Power, TableExtension::GetCurZhanLi(*curCarCfg), GetMaxZhanLi(*curCarCfg)));
+        Text::Power, TableExtension::GetCurZhanLi(*curCarCfg), GetMaxZhanLi(*curCarCfg)));
 }
 
 int CarsPage::GetMaxZhanLi(const CarItem& car) const {

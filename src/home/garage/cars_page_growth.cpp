@@ -1,10 +1,10 @@
 #include "data/archive.h"
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "framework/object_timers.h"
 #include "framework/res_helper.h"
 #include "home/garage/cars_page.h"
 #include "home/garage/garage_events.h"
-#include "home/garage/garage_texts.h"
 #include "screens/prices.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_sdk_manager.h"
@@ -23,7 +23,7 @@ void reportLevelUp(int carId) {
 
 void CarsPage::showLevel() {
     carLevel = Archive::GetCarLevel(curCarCfg->id()) + 1;
-    uis.carLevelTxt->setText(TableExtension::GetLanguageTextFormat(GarageText::Level, carLevel));
+    uis.carLevelTxt->setText(TableExtension::GetLanguageTextFormat(Text::Level, carLevel));
 
     const bool canGrow = carLevel < std::ssize(curCarCfg->attribute());
     nextAttribute = canGrow ? TableExtension::GetCarAttribute(*curCarCfg, carLevel) : nullptr;
@@ -88,9 +88,9 @@ void CarsPage::showModification() {
     const bool canModify = gailiangLevel < std::ssize(curCarCfg->gailiangIds()) - 1;
     gaiLiangCfg = canModify ? GetCarGaiLiangAttribute(*curCarCfg, gailiangLevel) : nullptr;
     button.controller("state")->setPage(canModify ? "normal" : "full");
-    if (!gaiLiangCfg) return button.child("title3")->setText(GetLanguageText(GarageText::FullyModified));
+    if (!gaiLiangCfg) return button.child("title3")->setText(GetLanguageText(Text::FullyModified));
 
-    button.child("title1")->setText(GetLanguageTextFormat(GarageText::ModificationLevel, gaiLiangCfg->needLevel()));
+    button.child("title1")->setText(GetLanguageTextFormat(Text::ModificationLevel, gaiLiangCfg->needLevel()));
     button.child("title2")->setText(fmt::format("{}/{}", suiPianCount, gaiLiangCfg->remouldCostNum()));
     UIManagerExtension::setItemIcons(*button.child<ui::Panel>("suipianItem"), *suipianCfg);
 }
@@ -98,7 +98,7 @@ void CarsPage::showModification() {
 void CarsPage::modify() {
     if (!gaiLiangCfg) return;
     const int cost = gaiLiangCfg->remouldCostNum();
-    if (suiPianCount < cost) return UIManagerExtension::ShowTip(GarageText::TooFewPieces);
+    if (suiPianCount < cost) return UIManagerExtension::ShowTip(Text::TooFewPieces);
 
     Archive::SubItemCount(suipianCfg->id(), cost);
     Archive::AddCarGaiLiangLevel(curCarCfg->id());

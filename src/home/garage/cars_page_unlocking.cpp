@@ -2,10 +2,10 @@
 
 #include "data/archive.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/names/texts.h"
 #include "framework/ui/ui_manager.h"
 #include "home/garage/cars_page.h"
 #include "home/garage/garage_events.h"
-#include "home/garage/garage_texts.h"
 #include "screens/prices.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_sdk_manager.h"
@@ -26,14 +26,14 @@ void goToChallenge() {
     int openLastTime = 0;
     int index = 0;
     if (!Archive::UpdateOneLifePassActiveState(openLastTime, index) || openLastTime > 0)
-        return UIManagerExtension::ShowTip(GarageText::NotOpenYet);
+        return UIManagerExtension::ShowTip(Text::NotOpenYet);
     LogicSceneManager::Singleton().EnterScene("MainScene");
     Archive::SetOneLifePassActiveIndex(index);
     UIManager::Singleton().Open("OneLifePassInfoWindow", UILayer::HUD1, true);
 }
 
 void goToBoard() {
-    if (!Archive::IsDaFuWengOpen()) return UIManagerExtension::ShowTip(GarageText::NotOpenYet);
+    if (!Archive::IsDaFuWengOpen()) return UIManagerExtension::ShowTip(Text::NotOpenYet);
     LogicSceneManager::Singleton().EnterScene("DaFuWengScene");
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/archive.h"
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_sdk_manager.h"
 #include "services/analytics/game_events.h"
@@ -13,7 +14,6 @@ constexpr int mostPaidMinutes = 24 * 60;
 constexpr int coinsPerMinute = 2;
 constexpr int welcomeCoins = 500;
 constexpr int adMultiple = 5;
-constexpr int minutesAwayText = 1702;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void OfflineRewardWindow::HandleMessage(int msgId, const std::any& para) {
     baseRewad = coinsPerMinute * std::min(offlineTime, mostPaidMinutes) + welcomeCoins;
     multRewad = adMultiple * baseRewad;
     uis.coinCountTxt->setNumber(baseRewad);
-    uis.descTxt->setText(TableExtension::GetLanguageTextFormat(minutesAwayText, offlineTime));
+    uis.descTxt->setText(TableExtension::GetLanguageTextFormat(Text::MinutesAway, offlineTime));
     uis.doubleBtn->child("multTxt")->setText("x" + std::to_string(adMultiple));
     uis.doubleBtn->setText(std::to_string(multRewad));
 }

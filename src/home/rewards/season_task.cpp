@@ -3,15 +3,12 @@
 #include "data/archive.h"
 #include "data/red_point_data_filter.h"
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "screens/prices.h"
 #include "screens/ui_manager_extension.h"
 
 namespace ironlane {
-namespace {
-
-constexpr int claimText = 2507;
-
-}  // namespace
+namespace {}  // namespace
 
 struct SeasonTask::Currency {
     int itemId;
@@ -49,7 +46,7 @@ void SeasonTask::show() const {
         button.setText(std::to_string(data->count()));
         button.child("iconLoader")->setIcon(UIManagerExtension::GetItemUrl(price->icon));
     } else {
-        button.setTextId(claimText);
+        button.setTextId(Text::SeasonClaim);
     }
     button.setGreyed(!isEnough());
     itemUis.getOrBuyCtr->setPage(isCmp ? "cmp" : price ? "buy" : "get");

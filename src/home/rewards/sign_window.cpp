@@ -2,6 +2,7 @@
 
 #include "data/archive.h"
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "home/rewards/reward_preview.h"
 #include "platform/ui/label.h"
 #include "services/ads/ad_sdk_manager.h"
@@ -11,7 +12,6 @@ namespace ironlane {
 namespace {
 
 constexpr int daysInWeek = 7;
-constexpr int dayText = 1602;
 constexpr Vector2 floatingAdPlace{0.7f, 0.65f};  ///< Fractions of the screen.
 
 /// An ordinary day shows only its first reward. False when there is nothing to show.
@@ -53,7 +53,7 @@ void SignWindow::showWeek() {
     for (int day = 0; day < std::min(daysInWeek, rows.size()); ++day) {
         const signinItem& row = rows.getList()[firstRow + day];
         ui::Panel& cell = *uis.itemList->cell(day);
-        cell.child("dayTxt")->setText(TableExtension::GetLanguageTextFormat(dayText, day + 1));
+        cell.child("dayTxt")->setText(TableExtension::GetLanguageTextFormat(Text::SignDay, day + 1));
         if (day == daysInWeek - 1) {
             previewRewards(*cell.child<ui::List>("itemList"), UIManagerExtension::rewardRows(row.rewardIds()));
         } else if (!showSingleReward(cell, row)) {

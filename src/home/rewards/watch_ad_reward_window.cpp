@@ -3,14 +3,11 @@
 #include "data/archive.h"
 #include "data/red_point_data_filter.h"
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "home/rewards/reward_preview.h"
 
 namespace ironlane {
-namespace {
-
-constexpr int adsWatchedText = 1803;
-
-}  // namespace
+namespace {}  // namespace
 
 void WatchAdRewardWindow::OnInit() {
     ClosableWindow::OnInit();
@@ -25,7 +22,7 @@ void WatchAdRewardWindow::addSlot(int id, const watchAdRewardItem& cfg) {
     const Slot slot{id, &cfg, MainWatchAdRewardItemCollect(uis.itemList->addCell()),
                     UIManagerExtension::rewardRows(cfg.rewardIds())};
     slot.itemUis.SetText(UIManager::Singleton().curLanguage);
-    slot.itemUis.descTxt->setText(TableExtension::GetLanguageTextFormat(adsWatchedText, dayAdCount, cfg.adCount()));
+    slot.itemUis.descTxt->setText(TableExtension::GetLanguageTextFormat(Text::AdsWatched, dayAdCount, cfg.adCount()));
     previewRewards(*slot.itemUis.itemList, slot.rewards);
     showState(slot);
     if (canClaim(slot)) slot.itemUis.getBtn->onClick.set({this, [this, slot] { claim(slot); }});

@@ -1,17 +1,14 @@
 #include "home/settings/setting_window.h"
 
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "platform/device/device.h"
 #include "screens/switch_toggles.h"
 #include "services/ads/ad_sdk_manager.h"
 #include "services/remote/remote_config.h"
 
 namespace ironlane {
-namespace {
-
-constexpr int versionText = 302;
-
-}  // namespace
+namespace {}  // namespace
 
 void SettingWindow::OnInit() {
     DismissibleWindow::OnInit();
@@ -45,7 +42,7 @@ void SettingWindow::toggleVibration() {
 
 void SettingWindow::refresh() {
     SwitchToggles::show(*uis.soundToggleBtn, *uis.musicToggleBtn, *uis.vibrationToggleBtn);
-    uis.versionTxt->setText(TableExtension::GetLanguageTextFormat(versionText, device().version));
+    uis.versionTxt->setText(TableExtension::GetLanguageTextFormat(Text::Version, device().version));
     uis.ABTTxt->setText("ABT:" + RemoteConfig::Singleton().config.abTestId);
 }
 

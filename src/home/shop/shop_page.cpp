@@ -4,9 +4,9 @@
 #include "data/config/tuning.h"
 #include "data/table_extension.h"
 #include "framework/event_dispatcher.h"
+#include "framework/names/texts.h"
 #include "framework/object_timers.h"
 #include "framework/ui/ui_manager.h"
-#include "home/garage/garage_texts.h"
 #include "platform/math/random.h"
 #include "screens/bindings/main_day_free_item_collect.h"
 #include "screens/bindings/main_limit_time_item_collect.h"
@@ -33,7 +33,7 @@ int boxesLeft(const dayFreeItem& box) {
 }
 
 void showBoxesLeft(const MaindayFreeItemCollect& cell, const dayFreeItem& box) {
-    cell.freeCountTxt->setText(GetLanguageTextFormat(GarageText::BoxesLeft, boxesLeft(box), box.dayLimitCount()));
+    cell.freeCountTxt->setText(GetLanguageTextFormat(Text::BoxesLeft, boxesLeft(box), box.dayLimitCount()));
     cell.adBtn->setEnabled(boxesLeft(box) > 0);
 }
 
@@ -145,7 +145,7 @@ void ShopPage::buyOffer(const Offer& offer) {
 
 void ShopPage::updateLimitTimeRefresh() {
     const int remaining = Tuning::OfferRefreshSeconds() - Archive::GetLimitTimeRefreshLastPassTime();
-    uis.limitTimeRefreshBtn->setText(GetLanguageTextFormat(GarageText::NewOffersIn, FormatTime(remaining)));
+    uis.limitTimeRefreshBtn->setText(GetLanguageTextFormat(Text::NewOffersIn, FormatTime(remaining)));
     if (remaining > 0) return;
     Archive::UpdateLimitTimeRefreshLastTime();
     randomLimitTimeRefresh();

@@ -2,15 +2,12 @@
 
 #include "data/archive.h"
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "screens/bindings/main_select_boss_item1_collect.h"
 #include "screens/ui_manager_extension.h"
 
 namespace ironlane {
-namespace {
-
-constexpr int opensAtTierText = 2410;
-
-}  // namespace
+namespace {}  // namespace
 
 void BossSelectBossWindow::OnInit() {
     BoundWindow::OnInit();
@@ -22,7 +19,7 @@ void BossSelectBossWindow::OnInit() {
         card.stateCtr->setPage(isLocked ? "lock" : "unlock");
         card.nameTxt->setText(TableExtension::GetLanguageText(line.name()));
         card.bgLoader->setUrl(UIManagerExtension::GetItemUrl(line.bgName()));
-        card.lockBtn->setText(TableExtension::GetLanguageTextFormat(opensAtTierText, line.unlockLevel()));
+        card.lockBtn->setText(TableExtension::GetLanguageTextFormat(Text::BossOpensAtTier, line.unlockLevel()));
         if (!isLocked) card.tiaozhanBtn->onClick.set({this, [this, id = line.id()] { choose(id); }});
     }
 }

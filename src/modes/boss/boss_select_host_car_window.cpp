@@ -4,6 +4,7 @@
 #include "data/config/tuning.h"
 #include "data/table_extension.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/names/texts.h"
 #include "modes/boss/boss_scene.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_scene_id.h"
@@ -11,11 +12,7 @@
 #include "services/analytics/game_events.h"
 
 namespace ironlane {
-namespace {
-
-constexpr int bossPowerText = 2402;
-
-}  // namespace
+namespace {}  // namespace
 
 void BossSelectHostCarWindow::OnInit() {
     ClosableWindow::OnInit();
@@ -28,7 +25,7 @@ void BossSelectHostCarWindow::OnInit() {
 
 void BossSelectHostCarWindow::SetText(const std::string& lang) {
     ClosableWindow::SetText(lang);
-    uis.curBossZLTxt->setText(TableExtension::GetLanguageTextFormat(bossPowerText, Archive::GetBossCfg()->power()));
+    uis.curBossZLTxt->setText(TableExtension::GetLanguageTextFormat(Text::BossPower, Archive::GetBossCfg()->power()));
 }
 
 void BossSelectHostCarWindow::listCars() {

@@ -4,6 +4,7 @@
 
 #include "data/archive.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/names/texts.h"
 #include "modes/challenge/one_life_pass_scene.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_scene_id.h"
@@ -13,8 +14,6 @@
 namespace ironlane {
 namespace {
 
-constexpr int claimText = 1918;
-constexpr int finishText = 1919;
 constexpr const char* rewardReason = "challenge_double";
 
 }  // namespace
@@ -36,7 +35,7 @@ void OneLifePassEndWindow::OnShown() {
     }
     if (rewardItemCfg) UIManagerExtension::SetItemInfo(*uis.item.root, *rewardItemCfg, rewardCount);
     const bool isFinalStage = Archive::GetOneLifePassCmpLevelCount() >= challengeStageCount - 1;
-    uis.endBtn->setTextId(isFinalStage ? finishText : claimText);
+    uis.endBtn->setTextId(isFinalStage ? Text::ChallengeFinish : Text::ChallengeClaim);
 }
 
 void OneLifePassEndWindow::OnClose() {

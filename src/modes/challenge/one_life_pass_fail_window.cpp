@@ -3,6 +3,7 @@
 #include "battle/battle_messages.h"
 #include "data/archive.h"
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "modes/challenge/one_life_pass_scene.h"
 #include "platform/math/random.h"
 #include "screens/ui_manager_extension.h"
@@ -11,11 +12,7 @@
 #include "services/analytics/game_events.h"
 
 namespace ironlane {
-namespace {
-
-constexpr int reviveText = 1924;
-
-}  // namespace
+namespace {}  // namespace
 
 void OneLifePassFailWindow::OnInit() {
     BoundWindow::OnInit();
@@ -24,7 +21,7 @@ void OneLifePassFailWindow::OnInit() {
     uis.chongxintiaozhanBtn->onClick.set({this, &OneLifePassFailWindow::OnExit});
     const int revivesLeft = Archive::GetOneLifePassRebirthAdCount();
     uis.haveAdCountCtr->setPage(revivesLeft > 0 ? "yes" : "no");
-    uis.adBtn->setText(TableExtension::GetLanguageTextFormat(reviveText, revivesLeft));
+    uis.adBtn->setText(TableExtension::GetLanguageTextFormat(Text::ChallengeRevive, revivesLeft));
     tryOutCarId = Random::pick(OneLifePassScene::currentStage().reviveRandomCarIds());
     const itemItem& piece = *configs().itemSet.GetItem(configs().CarSet.GetItem(tryOutCarId)->suiPianId());
     uis.iconLoader->setUrl(UIManagerExtension::GetItemUrl(piece.packIcon()));

@@ -4,6 +4,7 @@
 #include "data/config/tuning.h"
 #include "data/table_extension.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/names/texts.h"
 #include "framework/object_timers.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_scene_id.h"
@@ -15,14 +16,6 @@ namespace ironlane {
 namespace {
 
 using TableExtension::GetLanguageTextFormat;
-
-namespace Text {
-constexpr int Stage = 1902;
-constexpr int Start = 1904;
-constexpr int NextTicket = 1905;
-constexpr int Resume = 1907;
-constexpr int EndsIn = 1920;
-}  // namespace Text
 
 }  // namespace
 
@@ -48,7 +41,7 @@ void OneLifePassInfoWindow::OnHide() {
 
 void OneLifePassInfoWindow::showStage(int stage, ui::Panel& cell) const {
     using namespace UIManagerExtension;
-    cell.child("dayTxt")->setText(GetLanguageTextFormat(Text::Stage, stage + 1));
+    cell.child("dayTxt")->setText(GetLanguageTextFormat(Text::ChallengeStage, stage + 1));
     cell.controller("get")->setPage(stage < Archive::GetOneLifePassCmpLevelCount() ? "have" : "future");
     const RewardRows rows = rewardRows(Archive::GetOneLifePassStage(stage).rewardIds());
     if (stage < challengeStageCount - 1) {
@@ -66,13 +59,15 @@ void OneLifePassInfoWindow::showStage(int stage, ui::Panel& cell) const {
 void OneLifePassInfoWindow::RefreshActiveState() {
     int untilOpen = 0, period = 0;
     if (!Archive::UpdateOneLifePassActiveState(untilOpen, period) || untilOpen > 0) return CloseSelf();
-    uis.activeCoolDownTxt->setText(GetLanguageTextFormat(Text::EndsIn, UIManagerExtension::FormatTime(-untilOpen)));
+    uis.activeCoolDownTxt->setText(
+        GetLanguageTextFormat(Text::ChallengeEndsIn, UIManagerExtension::FormatTime(-untilOpen)));
 }
 
 void OneLifePassInfoWindow::RefreshTiaoZhanCount() {
     const int untilNext = Archive::UpdateOneLifePassAutoAddTiaoZhanCount();
     uis.cooldownTxt->setVisible(untilNext != -1);
-    uis.cooldownTxt->setText(GetLanguageTextFormat(Text::NextTicket, UIManagerExtension::FormatTime(untilNext)));
+    uis.cooldownTxt->setText(
+        GetLanguageTextFormat(Text::ChallengeNextTicket, UIManagerExtension::FormatTime(untilNext)));
 
     const int tickets = Archive::GetOneLifePassTiaoZhanCount();
     const bool isStarted = Archive::IsOneLifePassCurIndexStart();
@@ -80,8 +75,8 @@ void OneLifePassInfoWindow::RefreshTiaoZhanCount() {
     if (!canPlay && uis.haveLifeCountCtr->page() != "no") GameEvents::adOffered(AdSceneId::OneLifePassAddTiaoZhanCount);
     uis.haveLifeCountCtr->setPage(canPlay ? "yes" : "no");
     (canPlay ? uis.playBtn : uis.adBtn)
-        ->setText(isStarted ? TableExtension::GetLanguageText(Text::Resume)
-                            : GetLanguageTextFormat(Text::Start, tickets, Tuning::ChallengeTickets()));
+        ->setText(isStarted ? TableExtension::GetLanguageText(Text::ChallengeResume)
+                            : GetLanguageTextFormat(Text::ChallengeStart, tickets, Tuning::ChallengeTickets()));
 }
 
 void OneLifePassInfoWindow::Play() {

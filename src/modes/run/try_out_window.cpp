@@ -3,6 +3,7 @@
 #include "battle/level/level_runtime.h"
 #include "data/archive.h"
 #include "data/table_extension.h"
+#include "framework/names/texts.h"
 #include "framework/res_helper.h"
 #include "modes/showroom/turntable.h"
 #include "platform/render/camera.h"
@@ -13,11 +14,6 @@
 
 namespace ironlane {
 namespace {
-
-namespace Text {
-constexpr int Title = 1401;
-constexpr int TrialReward = 1402;
-}  // namespace Text
 
 constexpr const char* firstOfferKey = "FirstTryOut";
 const Vector3 stagePosition{1000, -500, -500};
@@ -67,8 +63,8 @@ void TryOutWindow::offer(const CarItem& car) {
 
     const RewardItemItem& reward = *configs().RewardItemSet.GetItem(car.trialReward());
     const std::string rewardName = GetLanguageText(configs().itemSet.GetItem(reward.itemId())->nameId());
-    uis.titleTxt->setText(GetLanguageTextFormat(Text::Title, GetLanguageText(car.name())));
-    uis.descTxt->setText(GetLanguageTextFormat(Text::TrialReward, car.trialNum(), rewardName));
+    uis.titleTxt->setText(GetLanguageTextFormat(Text::TryOutTitle, GetLanguageText(car.name())));
+    uis.descTxt->setText(GetLanguageTextFormat(Text::TryOutReward, car.trialNum(), rewardName));
     uis.quelityLoader->setUrl(UIManagerExtension::GetItemUrl(car.quality()));
     uis.countProgress->setMax(car.trialNum());
     uis.countProgress->setValue(Archive::GetTryOutCarCount(carId));

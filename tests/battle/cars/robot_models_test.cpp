@@ -1,3 +1,4 @@
+#include "framework/names/layers.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -61,7 +62,7 @@ TEST_P(RobotModelTest, TheRagdollFallsToTheGroundInOnePiece) {
     animator.setEnabled(false);
     robot.component<Collider>()->setEnabled(false);
     for (RigidBody* limb : robot.componentsInChildren<RigidBody>()) {
-        limb->object().setLayer(Layers::number("Dead"));
+        limb->object().setLayer(Layer::Dead);
         limb->setKinematic(false);
         limb->setVelocity({0, 10, 15});
         limb->setAngularVelocity({50, -900, 700});

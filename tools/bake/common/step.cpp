@@ -31,6 +31,10 @@ void Step::write(std::string_view path, std::string_view bytes) const {
     writeFile(fs::path(assetsDir) / path, bytes);
 }
 
+std::string Step::generatedDir() const {
+    return fs::path(assetsDir).parent_path() / "generated";
+}
+
 std::string readFile(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw Error(file + ": cannot be read");

@@ -22,6 +22,8 @@ struct Step {
     std::vector<Source> sources(std::string_view folder) const;
     /// Writes assets/`path`.
     void write(std::string_view path, std::string_view bytes) const;
+    /// Where the headers that the game's code includes are written, beside the assets.
+    std::string generatedDir() const;
 };
 
 std::string readFile(const std::string& file);

@@ -19,9 +19,11 @@ void add(Rows& rows, const std::string& table, const RowSource& row) {
     if (!added) row.origin.fail(fmt::format("id {} is also used at {}", row.id(), other->second.origin.where()));
 }
 
+/// A text's `key` names it for code, and is not baked.
 RowSource textRow(const std::string& id, const Source& text) {
-    if (text.entries().size() != std::size(languages))
-        text.fail("needs en, zh, tw, ar, fr, es, pt, ja and ko, and no more; quote texts that hold commas");
+    if (text.entries().size() != std::size(languages) + (text["key"] ? 1 : 0))
+        text.fail(
+            "needs en, zh, tw, ar, fr, es, pt, ja and ko, an optional key, and no more; quote texts that hold commas");
     RowSource row{text, {{"id", Source::parse(id, text.where())}}};
     for (const auto& [code, column] : languages) {
         const Source translation = row.values[column] = text.at(code);
@@ -41,7 +43,11 @@ Rows gatherRows(Step& step) {
         for (const auto& [set, table] : file.entries()) {
             const std::string name = set.ends_with("Set") ? set.substr(0, set.size() - 3) : "";
             if (!rows.contains(name)) table.fail(fmt::format("there is no table \"{}\"", set));
-            for (const RowSource& row : expandRows(table)) add(rows, name, row);
+            for (RowSource row : expandRows(table)) {
+                // A tuning row's names are for code only.
+                if (name == AnythingItem::tableName) row.values.erase("name");
+                add(rows, name, row);
+            }
         }
     }
     for (const Source& file : step.sources("texts")) {

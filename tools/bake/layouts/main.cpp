@@ -9,7 +9,7 @@ namespace fs = std::filesystem;
 
 void bakeLayouts(Step& step) {
     const auto headers = bakePackages(step);
-    const fs::path generated = fs::path(step.assetsDir).parent_path() / "generated";
+    const fs::path generated = step.generatedDir();
     const fs::path folder = generated / "screens/bindings";
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(folder)) {

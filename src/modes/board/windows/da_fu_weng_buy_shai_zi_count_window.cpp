@@ -3,6 +3,7 @@
 #include "data/archive.h"
 #include "data/config/fixed_ids.h"
 #include "data/config/tuning.h"
+#include "framework/names/texts.h"
 #include "screens/item_flight.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_scene_id.h"
@@ -10,11 +11,7 @@
 #include "services/analytics/game_events.h"
 
 namespace ironlane {
-namespace {
-
-constexpr int tooFewDiamondsTip = 1203;
-
-}  // namespace
+namespace {}  // namespace
 
 void DaFuWengBuyShaiZiCountWindow::OnInit() {
     ClosableWindow::OnInit();
@@ -28,7 +25,7 @@ void DaFuWengBuyShaiZiCountWindow::OnInit() {
 
 void DaFuWengBuyShaiZiCountWindow::buyWithDiamonds() {
     constexpr const char* method = "dafuwong_buy_gem";
-    if (Archive::GetDiamond() < Tuning::DicePrice()) return UIManagerExtension::ShowTip(tooFewDiamondsTip);
+    if (Archive::GetDiamond() < Tuning::DicePrice()) return UIManagerExtension::ShowTip(Text::TooFewDiamonds);
     Archive::SubDiamond(Tuning::DicePrice());
     GetShaiZi(uis.diamondBtn, Tuning::DiceBought());
     GameEvents::itemsGained(ItemId::Die, Tuning::DiceBought(), method);
