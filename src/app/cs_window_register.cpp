@@ -1,7 +1,7 @@
 #include "app/cs_window_register.h"
 
+#include "framework/names/windows.h"
 #include "framework/ui/ui_manager.h"
-#include "framework/ui/win_res_config.h"
 #include "home/garage/car_attribute_window.h"
 #include "home/garage/car_component_window.h"
 #include "home/garage/pack_window.h"
@@ -65,119 +65,120 @@ struct Flags {
 };
 
 template <class Window>
-void add(const PackageComNamePair& content, Flags flags = {}) {
-    UIManager::Singleton().ReqisterWindowType<Window>(content.package, flags.invalidTopJudge, flags.invalidTopJudge2);
+void add(Flags flags = {}) {
+    UIManager::Singleton().ReqisterWindowType<Window>(Window::content.package, flags.invalidTopJudge,
+                                                      flags.invalidTopJudge2);
 }
 
 }  // namespace
 
 void CSWindowRegister::Register() {
     // The privacy policy notice
-    add<YouHuiYSZCWindow>(WinResConfig::YouHuiYSZCWindow);
+    add<YouHuiYSZCWindow>();
     // The privacy consent gate
-    add<YouHuiYSZCTongYiWindow>(WinResConfig::YouHuiYSZCTongYiWindow);
+    add<YouHuiYSZCTongYiWindow>();
     // The challenge is unlocked
-    add<OneLifePassFunctionTipWindow>(WinResConfig::OneLifePassFunctionTipWindow);
+    add<OneLifePassFunctionTipWindow>();
     // A new boss is unlocked
-    add<NewBossUnlockWindow>(WinResConfig::NewBossUnlockWindow);
+    add<NewBossUnlockWindow>();
     // The blueprint shop
-    add<LanTuShopWindow>(WinResConfig::LanTuShopWindow);
+    add<LanTuShopWindow>();
     // The level editor
-    add<SceneEditorWindow>(WinResConfig::SceneEditorWindow);
+    add<SceneEditorWindow>();
     // Home
-    add<MainWindow>(WinResConfig::MainWindow);
+    add<MainWindow>();
     // A level is won
-    add<EndWindow>(WinResConfig::EndWindow);
+    add<EndWindow>();
     // The HUD of a run
-    add<BattleWindow>(WinResConfig::BattleWindow);
+    add<BattleWindow>();
     // A level is lost
-    add<FailWindow>(WinResConfig::FailWindow);
+    add<FailWindow>();
     // Settings
-    add<SettingWindow>(WinResConfig::SettingWindow);
+    add<SettingWindow>();
     // Pause
-    add<PauseWindow>(WinResConfig::PauseWindow);
+    add<PauseWindow>();
     // A car's stats
-    add<CarAttributeWindow>(WinResConfig::CarAttributeWindow);
+    add<CarAttributeWindow>();
     // A weapon's upgrade
-    add<CarComponentWindow>(WinResConfig::CarComponentWindow);
+    add<CarComponentWindow>();
     // A passing line of text
-    add<TipsWindow>(WinResConfig::TipsWindow);
+    add<TipsWindow>();
     // Rewards
-    add<RewardWindow>(WinResConfig::RewardWindow);
+    add<RewardWindow>();
     // Rank tiers
-    add<DuanWeiWindow>(WinResConfig::DuanWeiWindow);
+    add<DuanWeiWindow>();
     // The player's items
-    add<PackWindow>(WinResConfig::PackWindow);
+    add<PackWindow>();
     // The offer of a trial car
-    add<TryOutWindow>(WinResConfig::TryOutWindow);
+    add<TryOutWindow>();
     // A newer version is out
-    add<VersionUpdateWindow>(WinResConfig::VersionUpdateWindow);
+    add<VersionUpdateWindow>();
     // The tracking notice
-    add<IDFAWindow>(WinResConfig::IDFAWindow);
+    add<IDFAWindow>();
     // The daily sign-in
-    add<SignWindow>(WinResConfig::SignWindow);
+    add<SignWindow>();
     // The reward for time away
-    add<OfflineRewardWindow>(WinResConfig::OfflineRewardWindow);
+    add<OfflineRewardWindow>();
     // The day's rewards for ads
-    add<WatchAdRewardWindow>(WinResConfig::WatchAdRewardWindow);
+    add<WatchAdRewardWindow>();
     // Rewards on their way to the counters
-    add<ItemFlyWindow>(WinResConfig::ItemFlyWindow, {.invalidTopJudge = true, .invalidTopJudge2 = true});
+    add<ItemFlyWindow>({.invalidTopJudge = true, .invalidTopJudge2 = true});
     // A treasure box
-    add<OpenBaoXiangWindow>(WinResConfig::OpenBaoXiangWindow);
+    add<OpenBaoXiangWindow>();
     // The challenge's stages
-    add<OneLifePassWindow>(WinResConfig::OneLifePassWindow);
+    add<OneLifePassWindow>();
     // A stage before its start
-    add<OneLifePassInfoWindow>(WinResConfig::OneLifePassInfoWindow);
+    add<OneLifePassInfoWindow>();
     // A stage is won
-    add<OneLifePassEndWindow>(WinResConfig::OneLifePassEndWindow);
+    add<OneLifePassEndWindow>();
     // A stage is lost
-    add<OneLifePassFailWindow>(WinResConfig::OneLifePassFailWindow);
+    add<OneLifePassFailWindow>();
     // The rating prompt
-    add<RateWindow>(WinResConfig::RateWindow);
+    add<RateWindow>();
     // Waiting for the store
-    add<FullScreenLoadingWindow>(WinResConfig::FullScreenLoadingWindow);
+    add<FullScreenLoadingWindow>();
     // A notice of the challenge
-    add<OneLifePassTipWindow>(WinResConfig::OneLifePassTipWindow);
+    add<OneLifePassTipWindow>();
     // The step guide
-    add<GuideWindow>(WinResConfig::GuideWindow, {.invalidTopJudge = true});
+    add<GuideWindow>({.invalidTopJudge = true});
     // Before a boss fight
-    add<BossMainWindow>(WinResConfig::BossMainWindow);
+    add<BossMainWindow>();
     // A boss fight is won
-    add<BossEndWindow>(WinResConfig::BossEndWindow);
+    add<BossEndWindow>();
     // A boss fight is lost
-    add<BossFailWindow>(WinResConfig::BossFailWindow);
+    add<BossFailWindow>();
     // The dice board
-    add<DaFuWengMainWindow>(WinResConfig::DaFuWengMainWindow);
+    add<DaFuWengMainWindow>();
     // The board's random event
-    add<DaFuWengRandomEventRewardWindow>(WinResConfig::DaFuWengRandomEventRewardWindow);
+    add<DaFuWengRandomEventRewardWindow>();
     // A board fight is lost
-    add<DaFuWengAIBattleFailWindow>(WinResConfig::DaFuWengAIBattleFailWindow);
+    add<DaFuWengAIBattleFailWindow>();
     // Giving up a board fight
-    add<DaFuWengAIBattleGiveUpTipWindow>(WinResConfig::DaFuWengAIBattleGiveUpTipWindow);
+    add<DaFuWengAIBattleGiveUpTipWindow>();
     // A board fight is won
-    add<DaFuWengAIBattleSuccessWindow>(WinResConfig::DaFuWengAIBattleSuccessWindow);
+    add<DaFuWengAIBattleSuccessWindow>();
     // Buying dice
-    add<DaFuWengBuyShaiZiCountWindow>(WinResConfig::DaFuWengBuyShaiZiCountWindow);
+    add<DaFuWengBuyShaiZiCountWindow>();
     // The candy levels
-    add<DaFuWengTangGuoLevelInfosWindow>(WinResConfig::DaFuWengTangGuoLevelInfosWindow);
+    add<DaFuWengTangGuoLevelInfosWindow>();
     // Choosing the die's face
-    add<DaFuWengZhiDingShaiZiWindow>(WinResConfig::DaFuWengZhiDingShaiZiWindow);
+    add<DaFuWengZhiDingShaiZiWindow>();
     // The board's treasure box
-    add<DaFuWengBaoXiangWindow>(WinResConfig::DaFuWengBaoXiangWindow);
+    add<DaFuWengBaoXiangWindow>();
     // Choosing the car for a boss fight
-    add<BossSelectHostCarWindow>(WinResConfig::BossSelectHostCarWindow);
+    add<BossSelectHostCarWindow>();
     // Choosing the boss
-    add<BossSelectBossWindow>(WinResConfig::BossSelectBossWindow);
+    add<BossSelectBossWindow>();
     // The seasonal event
-    add<ShengDanWindow>(WinResConfig::ShengDanWindow);
+    add<ShengDanWindow>();
     // The privacy menu
-    add<YinSiWindow>(WinResConfig::YinSiWindow);
+    add<YinSiWindow>();
     // The game's name, version and channel
-    add<SelfInfoQueryWindow>(WinResConfig::SelfInfoQueryWindow);
+    add<SelfInfoQueryWindow>();
     // A web page
-    add<OpenUrlWindow>(WinResConfig::OpenUrlWindow);
+    add<OpenUrlWindow>();
     // The health notice
-    add<JianKangWindow>(WinResConfig::JianKangWindow);
+    add<JianKangWindow>();
 }
 
 }  // namespace ironlane

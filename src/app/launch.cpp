@@ -1,4 +1,5 @@
 #include "app/launch.h"
+#include "framework/names/windows.h"
 
 #include "app/design_data.h"
 #include "data/archive.h"
@@ -94,7 +95,8 @@ void Launch::CheckOffline() const {
     if (!isInitCmp) return;
     const int minutes = Archive::GetOfflineMinutes();
     if (minutes < leastOfflineMinutes || Archive::TotalPassLevelCount() < Tuning::OfflineLevel()) return;
-    UIManagerExtension::RegisterPopup("OfflineRewardWindow", offlinePopupPriority, OpeningMessage::Offline, minutes);
+    UIManagerExtension::RegisterPopup(WinResConfig::OfflineRewardWindow.name, offlinePopupPriority,
+                                      OpeningMessage::Offline, minutes);
 }
 
 void Launch::onApplicationQuit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/names/windows.h"
+
 #include <utility>
 
 #include "platform/scene/object.h"
@@ -10,7 +12,7 @@ class Actor;
 
 /// The messages of the run's HUD.
 namespace BattleMessage {
-inline constexpr const char* Window = "BattleWindow";
+inline constexpr std::string_view Window = WinResConfig::BattleWindow.name;
 
 inline constexpr int WaitForTouch = 1;
 inline constexpr int RunStarted = 2;

@@ -1,4 +1,5 @@
 #include "home/main_battle_page.h"
+#include "framework/names/windows.h"
 
 #include "data/archive.h"
 #include "data/config/tuning.h"
@@ -133,25 +134,26 @@ void MainBattlePage::updateOneLifePassState() {
 }
 
 void MainBattlePage::OpenDW() {
-    openDialog("DuanWeiWindow");
+    openDialog(WinResConfig::DuanWeiWindow.name);
 }
 void MainBattlePage::onSign() {
-    openDialog("SignWindow");
+    openDialog(WinResConfig::SignWindow.name);
 }
 void MainBattlePage::onWatchAdReward() {
-    openDialog("WatchAdRewardWindow");
+    openDialog(WinResConfig::WatchAdRewardWindow.name);
 }
 void MainBattlePage::onShengDan() {
-    openDialog("ShengDanWindow");
+    openDialog(WinResConfig::ShengDanWindow.name);
 }
 
 void MainBattlePage::onOneLifePass() {
     GameEvents::buttonClicked("challenge");
-    openDialog(secondsUntilChallenge() <= 0 ? "OneLifePassInfoWindow" : "OneLifePassTipWindow");
+    openDialog(secondsUntilChallenge() <= 0 ? WinResConfig::OneLifePassInfoWindow.name
+                                            : WinResConfig::OneLifePassTipWindow.name);
 }
 
 void MainBattlePage::onBoss() {
-    openDialog("BossSelectBossWindow");
+    openDialog(WinResConfig::BossSelectBossWindow.name);
     GameEvents::buttonClicked("boss");
 }
 

@@ -1,4 +1,5 @@
 #include "home/main_window.h"
+#include "framework/names/windows.h"
 
 #include "data/archive.h"
 #include "data/config/tuning.h"
@@ -141,7 +142,7 @@ void MainWindow::OnPageChage() {
 }
 
 void MainWindow::onSetting() {
-    UIManager::Singleton().Open("SettingWindow", UILayer::HUD1, true);
+    UIManager::Singleton().Open(WinResConfig::SettingWindow.name, UILayer::HUD1, true);
 }
 
 void MainWindow::refresh() {
@@ -181,9 +182,9 @@ void MainWindow::showFunctionTip() {
     if (!level || level->functionTips() == FunctionTip::None || Archive::ShowFunctionTip(level->id())) return;
 
     if (level->functionTips() == FunctionTip::NewBoss) {
-        UIManager::Singleton().Open("NewBossUnlockWindow", UILayer::HUD3, true);
+        UIManager::Singleton().Open(WinResConfig::NewBossUnlockWindow.name, UILayer::HUD3, true);
     } else if (level->functionTips() == FunctionTip::Challenge) {
-        UIManager::Singleton().Open("OneLifePassFunctionTipWindow", UILayer::HUD3, true);
+        UIManager::Singleton().Open(WinResConfig::OneLifePassFunctionTipWindow.name, UILayer::HUD3, true);
     }
     Archive::SetShowFunctionTip(level->id());
 }

@@ -1,4 +1,5 @@
 #include "modes/run_scene.h"
+#include "framework/names/windows.h"
 
 #include "battle/battle_messages.h"
 #include "battle/camera/follow_camera.h"
@@ -24,9 +25,9 @@ std::string hudPage(GameLevelType type) {
     return type == GameLevelType::Boss ? "Boss" : type == GameLevelType::OneLifePass ? "OneLifePass" : "Normal";
 }
 
-void openResult(const char* window) {
+void openResult(std::string_view window) {
     // A pause asked for in this very frame would stop the result's clock from behind it.
-    UIManager::Singleton().Close("PauseWindow");
+    UIManager::Singleton().Close(WinResConfig::PauseWindow.name);
     UIManager::Singleton().Open(window, UILayer::HUD1, true);
 }
 
@@ -68,7 +69,7 @@ void RunScene::enterSideMode() {
 
 void RunScene::leaveSideMode() {
     UIManager::Singleton().Close(mode.waitingWindow);
-    UIManager::Singleton().Open("MainWindow", UILayer::MainUI, true);
+    UIManager::Singleton().Open(WinResConfig::MainWindow.name, UILayer::MainUI, true);
     UnRegistEvent();
     FollowCamera::Singleton()->HideCamera();
 }

@@ -27,9 +27,9 @@ public:
 protected:
     struct Mode {
         GameLevelType levelType;
-        const char* waitingWindow;  ///< Lies over the waiting car, on `UILayer::MainUI`.
-        const char* failWindow;
-        const char* endWindow;
+        std::string_view waitingWindow;  ///< Lies over the waiting car, on `UILayer::MainUI`.
+        std::string_view failWindow;
+        std::string_view endWindow;
         bool coastsOnLift = true;  ///< The car idles while no finger is down.
     };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "framework/names/windows.h"
 #include "framework/ui/ui_manager.h"
-#include "framework/ui/win_res_config.h"
 
 namespace ironlane {
 
@@ -16,6 +16,7 @@ namespace ironlane {
 template <const PackageComNamePair& resource, class Binding>
 class BoundWindow : public BaseWindow {
 public:
+    static constexpr const PackageComNamePair& content = resource;
     static constexpr std::string_view className = resource.name;
 
     BoundWindow() : BaseWindow(std::string(className)) {}

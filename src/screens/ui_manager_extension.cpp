@@ -1,4 +1,5 @@
 #include "screens/ui_manager_extension.h"
+#include "framework/names/windows.h"
 
 #include "data/table_extension.h"
 #include "screens/tips_window.h"
@@ -14,15 +15,17 @@ void ShowTip(std::string text) {
 }
 
 void OpenUrl(std::string url) {
-    UIManager::Singleton().OpenWithMsg("OpenUrlWindow", UILayer::HUD1, OpeningMessage::Url, std::move(url));
+    UIManager::Singleton().OpenWithMsg(WinResConfig::OpenUrlWindow.name, UILayer::HUD1, OpeningMessage::Url,
+                                       std::move(url));
 }
 
 void OpenRate(Action onClose) {
-    UIManager::Singleton().OpenWithMsg("RateWindow", UILayer::HUD3, OpeningMessage::Rate, std::move(onClose));
+    UIManager::Singleton().OpenWithMsg(WinResConfig::RateWindow.name, UILayer::HUD3, OpeningMessage::Rate,
+                                       std::move(onClose));
 }
 
 void RegisterPopup(std::string_view winName, int priority, int msgId, std::any para) {
-    UIManager::Singleton().SendMessage("MainWindow", MainWindowMessage::AddPopup,
+    UIManager::Singleton().SendMessage(WinResConfig::MainWindow.name, MainWindowMessage::AddPopup,
                                        PopupWindowInfo{std::string(winName), std::move(para), msgId, priority});
 }
 

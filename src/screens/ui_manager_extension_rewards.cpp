@@ -1,4 +1,5 @@
 #include "data/archive.h"
+#include "framework/names/windows.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
@@ -84,10 +85,10 @@ void ShowRewards(const RewardList& rewards, Vector2 startUIPos, Vector2 size, st
     }
     UIManager& manager = UIManager::Singleton();
     if (canFly) {
-        manager.OpenWithMsg("ItemFlyWindow", UILayer::Notice, ItemFlyMessage::Rewards,
+        manager.OpenWithMsg(WinResConfig::ItemFlyWindow.name, UILayer::Notice, ItemFlyMessage::Rewards,
                             RewardFlight{{startUIPos, size}, rewards});
     } else {
-        manager.OpenWithMsg("RewardWindow", UILayer::HUD3, OpeningMessage::Granted, rewards);
+        manager.OpenWithMsg(WinResConfig::RewardWindow.name, UILayer::HUD3, OpeningMessage::Granted, rewards);
     }
 }
 
@@ -121,7 +122,7 @@ void ShowRewards(int itemId, int count, const ui::Widget* startUIObj, std::strin
 }
 
 void ShowRewardsUseBaoXiang(const RewardList& rewards, std::string_view reason, Action againCall) {
-    UIManager::Singleton().OpenWithMsg("OpenBaoXiangWindow", UILayer::HUD3, OpeningMessage::Box,
+    UIManager::Singleton().OpenWithMsg(WinResConfig::OpenBaoXiangWindow.name, UILayer::HUD3, OpeningMessage::Box,
                                        BoxRewards{grantFromBox(rewards, reason), std::move(againCall)});
 }
 
@@ -130,8 +131,8 @@ void ShowRewardsUseBaoXiang(const RewardRows& rows, std::string_view reason, Act
 }
 
 void ShowDaFuWengRewardsBaoXiang(const RewardList& rewards, std::string_view reason, const Action& /*againCall*/) {
-    UIManager::Singleton().OpenWithMsg("DaFuWengBaoXiangWindow", UILayer::HUD3, OpeningMessage::BoardBox,
-                                       grantFromBox(rewards, reason));
+    UIManager::Singleton().OpenWithMsg(WinResConfig::DaFuWengBaoXiangWindow.name, UILayer::HUD3,
+                                       OpeningMessage::BoardBox, grantFromBox(rewards, reason));
 }
 
 }  // namespace ironlane::UIManagerExtension

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/archive.h"
+#include "framework/names/windows.h"
 #include "framework/ui/ui_manager.h"
-#include "framework/ui/win_res_config.h"
 #include "platform/device/files.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/screen.h"

@@ -176,7 +176,7 @@ void Gallery::tourChallenge() {
 
 void Gallery::tourBoard() {
     run("tap MainWindow/BattlePage/dafuwenBtn");
-    show(BoardMessage::Hud, "", 2);
+    show(std::string(BoardMessage::Hud), "", 2);
     for (const char* window : {"DaFuWengBuyShaiZiCountWindow", "DaFuWengZhiDingShaiZiWindow",
                                "DaFuWengTangGuoLevelInfosWindow", "DaFuWengRandomEventRewardWindow"})
         popUp(window);

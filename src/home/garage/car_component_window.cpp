@@ -1,4 +1,5 @@
 #include "home/garage/car_component_window.h"
+#include "framework/names/windows.h"
 
 #include <cmath>
 
@@ -123,7 +124,7 @@ void CarComponentWindow::upgradeForAd(const WeaponUpgrade& upgrade) {
 
 void CarComponentWindow::goToShop() {
     CloseSelf();
-    UIManager::Singleton().SendMessage("MainWindow", MainWindowMessage::ShowShop);
+    UIManager::Singleton().SendMessage(WinResConfig::MainWindow.name, MainWindowMessage::ShowShop);
 }
 
 }  // namespace ironlane

@@ -3,6 +3,7 @@
 #include "data/archive.h"
 #include "framework/logic_scene_manager.h"
 #include "framework/names/texts.h"
+#include "framework/names/windows.h"
 #include "framework/ui/ui_manager.h"
 #include "home/garage/cars_page.h"
 #include "home/garage/garage_events.h"
@@ -19,7 +20,7 @@ constexpr float progressTweenTime = 0.1f;  ///< Seconds.
 constexpr std::array wayPages{"None", "AD", "OpenBox", "Diamond", "OneLifePass", "DaFuWeng"};
 
 void goToShop() {
-    UIManager::Singleton().SendMessage("MainWindow", MainWindowMessage::ShowShop);
+    UIManager::Singleton().SendMessage(WinResConfig::MainWindow.name, MainWindowMessage::ShowShop);
 }
 
 void goToChallenge() {
@@ -29,7 +30,7 @@ void goToChallenge() {
         return UIManagerExtension::ShowTip(Text::NotOpenYet);
     LogicSceneManager::Singleton().EnterScene("MainScene");
     Archive::SetOneLifePassActiveIndex(index);
-    UIManager::Singleton().Open("OneLifePassInfoWindow", UILayer::HUD1, true);
+    UIManager::Singleton().Open(WinResConfig::OneLifePassInfoWindow.name, UILayer::HUD1, true);
 }
 
 void goToBoard() {

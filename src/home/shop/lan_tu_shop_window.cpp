@@ -1,4 +1,5 @@
 #include "home/shop/lan_tu_shop_window.h"
+#include "framework/names/windows.h"
 
 #include <fmt/core.h>
 
@@ -164,7 +165,7 @@ void LanTuShopWindow::goToGarage() {
     if (IsClose()) return;
     CloseSelf();
     UIManager::Singleton().SendMessage(EndWindow::className, EndWindow::TakeReward);
-    UIManager::Singleton().SendMessage("MainWindow", MainWindowMessage::ShowGarage);
+    UIManager::Singleton().SendMessage(WinResConfig::MainWindow.name, MainWindowMessage::ShowGarage);
 }
 
 }  // namespace ironlane

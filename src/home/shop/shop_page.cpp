@@ -1,4 +1,5 @@
 #include "home/shop/shop_page.h"
+#include "framework/names/windows.h"
 
 #include "data/archive.h"
 #include "data/config/tuning.h"
@@ -26,7 +27,7 @@ using Offer = limitTimeRefreshRewardItem;
 
 constexpr int offersOnSale = 4;
 constexpr int pricedInCoins = 1;  ///< An offer's `itemType`; any other means diamonds.
-constexpr const char* boxWindow = "OpenBaoXiangWindow";
+constexpr std::string_view boxWindow = WinResConfig::OpenBaoXiangWindow.name;
 
 int boxesLeft(const dayFreeItem& box) {
     return std::max(box.dayLimitCount() - Archive::GetDayFreeAdCount(box.id()), 0);

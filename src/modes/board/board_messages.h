@@ -1,11 +1,13 @@
 #pragma once
 
+#include "framework/names/windows.h"
+
 #include "platform/math/vector.h"
 
 /// What the dice board tells its windows.
 namespace ironlane::BoardMessage {
 
-inline constexpr const char* Hud = "DaFuWengMainWindow";
+inline constexpr std::string_view Hud = WinResConfig::DaFuWengMainWindow.name;
 inline constexpr int FlyCandies = 1;   ///< To the HUD, with `Candies`.
 inline constexpr int FightResult = 1;  ///< Opens the window of a won or lost fight, with `Powers`.
 

@@ -1,4 +1,5 @@
 #include "modes/board/da_fu_weng_scene.h"
+#include "framework/names/windows.h"
 
 #include "battle/level/level_runtime.h"
 #include "data/archive.h"
@@ -69,16 +70,16 @@ DaFuWengScene* DaFuWengScene::instance() {
 void DaFuWengScene::Init() {
     ShaderGlobals::straightenWorld();
     loadLevel();
-    UIManager::Singleton().Close("MainWindow");
+    UIManager::Singleton().Close(WinResConfig::MainWindow.name);
     UIManager::Singleton().Open(BoardMessage::Hud, UILayer::MainUI, true);
 }
 
 void DaFuWengScene::Show() {
-    UIManager::Singleton().Hide("MainWindow");
+    UIManager::Singleton().Hide(WinResConfig::MainWindow.name);
 }
 
 void DaFuWengScene::Hide() {
-    UIManager::Singleton().Open("MainWindow", UILayer::MainUI, true);
+    UIManager::Singleton().Open(WinResConfig::MainWindow.name, UILayer::MainUI, true);
 }
 
 void DaFuWengScene::Destroy() {

@@ -1,4 +1,5 @@
 #include "data/archive.h"
+#include "framework/names/windows.h"
 #include "framework/res_helper.h"
 #include "framework/ui/ui_manager.h"
 #include "modes/board/board_messages.h"
@@ -42,7 +43,7 @@ void DaFuWengScene::TriggerEvent(const dafuwenGridItem& row) {
     case DaFuWengGridType::DiamondReward: grantFrom(hostGrid(), ItemId::Diamond, row.paras()[0]); break;
     case DaFuWengGridType::Candy: flyCandiesFrom(hostGrid(), row.paras()[0]); break;
     case DaFuWengGridType::RandomEvent:
-        UIManager::Singleton().Open("DaFuWengRandomEventRewardWindow", UILayer::HUD3, true);
+        UIManager::Singleton().Open(WinResConfig::DaFuWengRandomEventRewardWindow.name, UILayer::HUD3, true);
         break;
     case DaFuWengGridType::Empty:
     case DaFuWengGridType::Start: break;
@@ -80,7 +81,8 @@ void DaFuWengScene::settleFight(CarDaFuWeng& enemy) {
     const BoardMessage::Powers powers{host->zhanliValue(), enemy.zhanliValue()};
     const bool won = powers.enemy < powers.player;
     (won ? enemy : *host).Death(DeathReason::NoHealth);
-    UIManager::Singleton().OpenWithMsg(won ? "DaFuWengAIBattleSuccessWindow" : "DaFuWengAIBattleFailWindow",
+    UIManager::Singleton().OpenWithMsg(won ? WinResConfig::DaFuWengAIBattleSuccessWindow.name
+                                           : WinResConfig::DaFuWengAIBattleFailWindow.name,
                                        UILayer::HUD3, BoardMessage::FightResult, powers);
     if (!won) return;
     CreateAICar(hostCurGridIndex + 1, true);

@@ -1,4 +1,5 @@
 #include "modes/boss/boss_scene.h"
+#include "framework/names/windows.h"
 
 #include "battle/bosses/boss.h"
 #include "battle/cars/car_player.h"
@@ -12,10 +13,12 @@
 
 namespace ironlane {
 
-BossScene::BossScene() : RunScene({GameLevelType::Boss, "BossMainWindow", "BossFailWindow", "BossEndWindow"}) {}
+BossScene::BossScene()
+    : RunScene({GameLevelType::Boss, WinResConfig::BossMainWindow.name, WinResConfig::BossFailWindow.name,
+                WinResConfig::BossEndWindow.name}) {}
 
 void BossScene::Show() {
-    UIManager::Singleton().Close("MainWindow");
+    UIManager::Singleton().Close(WinResConfig::MainWindow.name);
     enterSideMode();
 }
 
@@ -61,7 +64,7 @@ void BossScene::logEnd(std::string_view result, int bossLevel) {
 
 void BossScene::leave() {
     returnHome();
-    UIManager::Singleton().Open("BossSelectHostCarWindow", UILayer::HUD1, true);
+    UIManager::Singleton().Open(WinResConfig::BossSelectHostCarWindow.name, UILayer::HUD1, true);
 }
 
 }  // namespace ironlane

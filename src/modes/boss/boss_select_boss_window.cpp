@@ -1,4 +1,5 @@
 #include "modes/boss/boss_select_boss_window.h"
+#include "framework/names/windows.h"
 
 #include "data/archive.h"
 #include "data/table_extension.h"
@@ -26,7 +27,7 @@ void BossSelectBossWindow::OnInit() {
 
 void BossSelectBossWindow::choose(int lineId) {
     Archive::SetSelectBoss(lineId);
-    UIManager::Singleton().Open("BossSelectHostCarWindow", UILayer::HUD1, true);
+    UIManager::Singleton().Open(WinResConfig::BossSelectHostCarWindow.name, UILayer::HUD1, true);
     CloseSelf();
 }
 

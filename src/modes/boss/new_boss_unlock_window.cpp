@@ -1,4 +1,5 @@
 #include "modes/boss/new_boss_unlock_window.h"
+#include "framework/names/windows.h"
 
 namespace ironlane {
 
@@ -6,7 +7,8 @@ void NewBossUnlockWindow::OnInit() {
     BoundWindow::OnInit();
     uis.closeBtn->onClick.set({this, [this] {
                                    CloseSelf();
-                                   UIManager::Singleton().Open("BossSelectBossWindow", UILayer::HUD1, true);
+                                   UIManager::Singleton().Open(WinResConfig::BossSelectBossWindow.name, UILayer::HUD1,
+                                                               true);
                                }});
 }
 

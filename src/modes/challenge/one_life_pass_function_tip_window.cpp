@@ -1,4 +1,5 @@
 #include "modes/challenge/one_life_pass_function_tip_window.h"
+#include "framework/names/windows.h"
 
 #include "data/archive.h"
 
@@ -10,7 +11,8 @@ void OneLifePassFunctionTipWindow::OnInit() {
                                    constexpr int moreThanFit = 5555;
                                    CloseSelf();
                                    Archive::AddOneLifePassTiaoZhanCount(moreThanFit);
-                                   UIManager::Singleton().Open("OneLifePassInfoWindow", UILayer::HUD1, true);
+                                   UIManager::Singleton().Open(WinResConfig::OneLifePassInfoWindow.name, UILayer::HUD1,
+                                                               true);
                                }});
 }
 

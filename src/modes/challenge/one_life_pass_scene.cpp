@@ -1,4 +1,5 @@
 #include "modes/challenge/one_life_pass_scene.h"
+#include "framework/names/windows.h"
 
 #include "battle/cars/car_player.h"
 #include "data/archive.h"
@@ -12,11 +13,11 @@
 namespace ironlane {
 
 OneLifePassScene::OneLifePassScene()
-    : RunScene(
-          {GameLevelType::OneLifePass, "OneLifePassWindow", "OneLifePassFailWindow", "OneLifePassEndWindow", false}) {}
+    : RunScene({GameLevelType::OneLifePass, WinResConfig::OneLifePassWindow.name,
+                WinResConfig::OneLifePassFailWindow.name, WinResConfig::OneLifePassEndWindow.name, false}) {}
 
 void OneLifePassScene::Show() {
-    UIManager::Singleton().Hide("MainWindow");
+    UIManager::Singleton().Hide(WinResConfig::MainWindow.name);
     enterSideMode();
 }
 
@@ -74,7 +75,7 @@ void OneLifePassScene::logEnd(bool cleared) {
 void OneLifePassScene::finishAttempt() {
     Archive::ResetOneLifePass();
     returnHome();
-    UIManager::Singleton().Open("OneLifePassInfoWindow", UILayer::HUD1, true);
+    UIManager::Singleton().Open(WinResConfig::OneLifePassInfoWindow.name, UILayer::HUD1, true);
 }
 
 }  // namespace ironlane

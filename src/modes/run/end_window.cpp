@@ -1,4 +1,5 @@
 #include "modes/run/end_window.h"
+#include "framework/names/windows.h"
 
 #include "battle/battle_messages.h"
 #include "battle/level/level_runtime.h"
@@ -43,8 +44,9 @@ void EndWindow::OnInit() {
     Archive::Set("FirstEnd", 1);
     AdSdkManager::ShowNative();
     if (LevelRuntime::Singleton()->tryOutCarId > 0) {
-        ObjectTimers::delayedCall(uis.root, blueprintShopDelay,
-                                  [] { UIManager::Singleton().Open("LanTuShopWindow", UILayer::HUD3, true); });
+        ObjectTimers::delayedCall(uis.root, blueprintShopDelay, [] {
+            UIManager::Singleton().Open(WinResConfig::LanTuShopWindow.name, UILayer::HUD3, true);
+        });
     }
     for (const int event : {EventID::CoinChange, EventID::DiamondChange})
         EventDispatcher::Singleton().AddListener(event, {this, &EndWindow::refreshCoin});

@@ -1,4 +1,5 @@
 #include "modes/run/fail_window.h"
+#include "framework/names/windows.h"
 
 #include "battle/battle_messages.h"
 #include "battle/cars/actor.h"
@@ -69,7 +70,7 @@ void FailWindow::revive() {
 
 void FailWindow::OnBeStronger() {
     giveUp("close");
-    UIManager::Singleton().SendMessage("MainWindow", MainWindowMessage::ShowGarage);
+    UIManager::Singleton().SendMessage(WinResConfig::MainWindow.name, MainWindowMessage::ShowGarage);
     if (deadReason == DeathReason::NoHealth)
         GuideManger::Singleton().OpenGuide("MainWindow/CarsPage/baoyangBtn", "bianqiang1");
 }

@@ -1,4 +1,5 @@
 #include "modes/run/main_scene.h"
+#include "framework/names/windows.h"
 
 #include "battle/camera/follow_camera.h"
 #include "data/archive.h"
@@ -20,14 +21,16 @@ constexpr int signPriority = 2;
 
 }  // namespace
 
-MainScene::MainScene() : RunScene({GameLevelType::Normal, "MainWindow", "FailWindow", "EndWindow"}) {}
+MainScene::MainScene()
+    : RunScene({GameLevelType::Normal, WinResConfig::MainWindow.name, WinResConfig::FailWindow.name,
+                WinResConfig::EndWindow.name}) {}
 
 void MainScene::Init() {
     ExitDestory = false;
     Archive::GetCar(Tuning::GarageCars()[0]);
     LoadLevel(GameLevelType::Normal, true);
     global<LaunchHooks>().CheckOffline();
-    if (Archive::CanSign()) UIManagerExtension::RegisterPopup("SignWindow", signPriority);
+    if (Archive::CanSign()) UIManagerExtension::RegisterPopup(WinResConfig::SignWindow.name, signPriority);
 }
 
 void MainScene::LoadLevel(GameLevelType, bool launch) {
@@ -47,7 +50,7 @@ void MainScene::Show() {
     LevelRuntime& level = *LevelRuntime::Singleton();
     RegistEvent();
     if (!isReInit) level.CreateHost();
-    UIManager::Singleton().SendMessage("MainWindow", MainWindowMessage::ShowBattle);
+    UIManager::Singleton().SendMessage(WinResConfig::MainWindow.name, MainWindowMessage::ShowBattle);
     level.setEnabled(true);
     FollowCamera::Singleton()->ShowCamera();
 }

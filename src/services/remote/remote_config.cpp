@@ -1,4 +1,5 @@
 #include "services/remote/remote_config.h"
+#include "framework/names/windows.h"
 
 #include "framework/http_helper.h"
 #include "framework/ui/ui_manager.h"
@@ -64,7 +65,7 @@ void RemoteConfig::LoadFromUrl() {
 void RemoteConfig::apply(Config record) {
     config = std::move(record);
     if (versionNumber(device().version) < versionNumber(config.version))
-        UIManager::Singleton().Open("VersionUpdateWindow", UILayer::Notice, true);
+        UIManager::Singleton().Open(WinResConfig::VersionUpdateWindow.name, UILayer::Notice, true);
 }
 
 void RemoteConfig::CheckInterstitial(std::string_view scene) const {

@@ -1,4 +1,5 @@
 #include "services/store/rate_manager.h"
+#include "framework/names/windows.h"
 
 #include "framework/coroutine_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -9,7 +10,7 @@ namespace ironlane {
 namespace {
 
 constexpr float timeLimit = 7;
-constexpr std::string_view loadingWindow = "FullScreenLoadingWindow";
+constexpr std::string_view loadingWindow = WinResConfig::FullScreenLoadingWindow.name;
 
 }  // namespace
 

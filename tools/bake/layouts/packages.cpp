@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "bake/layouts/bindings.h"
 #include "bake/layouts/compiler.h"
 
@@ -14,6 +16,7 @@ std::map<std::string, std::string> bakePackages(Step& step) {
         library.add(*file.lexically_relative(folder).begin(), Source::load(file));
 
     std::map<std::string, std::string> indexes, headers;
+    std::string windows;
     for (const auto& [name, definition] : library.components()) {
         const Element component = Expander(library).expand(definition);
         step.write("UI/" + definition.url() + ".layout",
@@ -22,7 +25,14 @@ std::map<std::string, std::string> bakePackages(Step& step) {
         step.catalogue.provide("image", name);
         indexes[definition.package] += name + '\n';
         if (definition.source["bind"]) headers[bindingFileName(definition)] = bindingHeader(component);
+        if (definition.source["window"].flag(false))
+            windows +=
+                fmt::format("inline constexpr PackageComNamePair {0}{{\"{0}\", \"{1}\"}};\n", name, definition.package);
     }
+    writeFile(step.generatedDir() + "/framework/names/windows.h",
+              "#pragma once\n\n// Written by the bake from content/ui: the components marked `window`.\n\n"
+              "#include \"framework/ui/window_content.h\"\n\nnamespace ironlane::WinResConfig {\n\n" +
+                  windows + "\n}  // namespace ironlane::WinResConfig\n");
     for (const auto& [package, index] : indexes) step.write("UI/" + package + "/index.txt", index);
     return headers;
 }

@@ -1,4 +1,5 @@
 #include "modes/board/windows/da_fu_weng_buy_shai_zi_count_window.h"
+#include "framework/names/windows.h"
 
 #include "data/archive.h"
 #include "data/config/fixed_ids.h"
@@ -41,7 +42,7 @@ void DaFuWengBuyShaiZiCountWindow::buyWithAd() {
 
 void DaFuWengBuyShaiZiCountWindow::GetShaiZi(const ui::Widget* startUIObj, int count) {
     Archive::AddItemCount(ItemId::Die, count);
-    UIManager::Singleton().OpenWithMsg("ItemFlyWindow", UILayer::Notice, ItemFlyMessage::Dice,
+    UIManager::Singleton().OpenWithMsg(WinResConfig::ItemFlyWindow.name, UILayer::Notice, ItemFlyMessage::Dice,
                                        DiceFlight{FlightOrigin::at(startUIObj), count});
 }
 
