@@ -13,21 +13,22 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Runs the bake tool on the game's own tables and texts plus one more file.
+/// Runs a bake tool on the game's own tables, texts and layers plus one more file.
 class DesignBake : public EngineTest {
 protected:
     DesignBake() {
-        for (const char* folder : {"/tables", "/texts"})
+        for (const char* folder : {"/tables", "/texts", "/layers.yaml"})
             std::filesystem::copy(std::string(IRONLANE_CONTENT) + folder, dataDir + folder,
                                   std::filesystem::copy_options::recursive);
     }
 
     /// What the tool complains of; empty when it succeeds.
-    std::string bakeWith(const std::string& folder, const std::string& yaml) const {
+    std::string bakeWith(const std::string& folder, const std::string& yaml,
+                         const char* tool = IRONLANE_BAKE_DESIGN) const {
         const std::string file = fmt::format("{}/{}/zz_extra.yaml", dataDir, folder);
         bake::writeFile(file, yaml);
-        const int status = std::system(
-            fmt::format("cd '{}' && '{}' . assets catalogue.tsv 2>errors", dataDir, IRONLANE_BAKE_DESIGN).c_str());
+        const int status =
+            std::system(fmt::format("cd '{}' && '{}' . assets catalogue.tsv 2>errors", dataDir, tool).c_str());
         std::filesystem::remove(file);
         const std::string errors = bake::readFile(dataDir + "/errors");
         EXPECT_EQ(status == 0, errors.empty());
@@ -48,6 +49,7 @@ GuideSet:
       - {id: =base+5, frontStep: =id*2}
 MainSet:
   - {id: 900, shopMotorcycle: $list, let: {list: [7, {from: =id+1, count: 2}]}}
+  - {id: 901, shopMotorcycle: [{each: [{car: 3}, {car: 5}], value: =car*2+id}, 4]}
 )"),
               "");
     ConfigsManager::Instance().loadAll(baked());
@@ -57,6 +59,7 @@ MainSet:
     EXPECT_THAT(
         rows, ElementsAre("left/900 1", "left/901 1", "left/905 1810", "right/910 1", "right/911 1", "right/915 1830"));
     EXPECT_THAT(configs().MainSet.GetItem(900)->shopMotorcycle(), ElementsAre(7, 901, 902));
+    EXPECT_THAT(configs().MainSet.GetItem(901)->shopMotorcycle(), ElementsAre(907, 911, 4));
 }
 
 TEST_F(DesignBake, EveryTableIsWrittenWithItsTrueSize) {
@@ -99,6 +102,22 @@ TEST_F(DesignBake, ATextNeedsNineLanguagesWithTheSamePlaceholders) {
     const std::string eight = "9000: {en: a, zh: a, tw: a, ar: a, fr: a, es: a, pt: a, ja: a";
     EXPECT_THAT(bakeWith("texts", eight + "}"), HasSubstr("zz_extra.yaml:1: needs en, zh"));
     EXPECT_THAT(bakeWith("texts", eight + ", ko: '{0}'}"), HasSubstr("zz_extra.yaml:1: ko and en differ in {0}"));
+}
+
+TEST_F(DesignBake, TheNamesForCodeAreWordsGivenOnce) {
+    const auto text = [](const std::string& key) {
+        return fmt::format("9000: {{key: {}, en: a, zh: a, tw: a, ar: a, fr: a, es: a, pt: a, ja: a, ko: a}}", key);
+    };
+    EXPECT_EQ(bakeWith("texts", text("SpareText")), "");
+    EXPECT_EQ(bakeWith("texts", text("SpareText"), IRONLANE_BAKE_NAMES), "");
+    EXPECT_THAT(bake::readFile(dataDir + "/generated/framework/names/texts.h"),
+                HasSubstr("inline constexpr int SpareText = 9000;"));
+    EXPECT_THAT(bakeWith("texts", text("Version"), IRONLANE_BAKE_NAMES),
+                AllOf(HasSubstr("zz_extra.yaml:1: the name Version is also given at "), HasSubstr("settings.yaml")));
+    EXPECT_THAT(bakeWith("texts", text("spare_text"), IRONLANE_BAKE_NAMES),
+                HasSubstr("zz_extra.yaml:1: \"spare_text\" is no name for code"));
+    EXPECT_THAT(bakeWith("tables", "AnythingSet:\n  - {id: 9000, intValue: 1}", IRONLANE_BAKE_NAMES),
+                HasSubstr("zz_extra.yaml:2: "));
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ void RowWriter::write(const Vec3&, const Source& value) {
 void RowWriter::write(const IntList&, const Source& value) {
     IntList list;
     for (const Source& item : value.items()) {
+        if (item.isMap() && item["each"]) {
+            // One number for each entry of another list, from a formula over that entry's values.
+            item.allowKeys({"each", "value"});
+            for (const Source& entry : item.at("each").items()) {
+                RowSource inner = row;
+                for (const auto& [name, variable] : entry.entries()) inner.variables[name] = variable;
+                list.push_back(static_cast<int>(std::lround(inner.number(item.at("value")))));
+            }
+            continue;
+        }
         if (item.isMap()) item.allowKeys({"from", "count"});
         const auto first = static_cast<int>(std::lround(row.number(item.isMap() ? item.at("from") : item)));
         const double count = item.isMap() ? row.number(item.at("count")) : 1;

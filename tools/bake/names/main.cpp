@@ -89,9 +89,10 @@ void layers(const Step& step) {
 
 void tuning(const Step& step) {
     Names names("tuning.h", "the rows of the tuning table by name.");
-    for (const Source& row : Source::load(step.contentDir + "/tables/tuning.yaml").at("AnythingSet").items())
-        for (const Source& name : row.at("name").items())
-            names.add(name.text(), std::to_string(row.at("id").integer()), name);
+    for (const Source& file : step.sources("tables"))
+        for (const Source& row : file["AnythingSet"].items())
+            for (const Source& name : row.at("name").items())
+                names.add(name.text(), std::to_string(row.at("id").integer()), name);
     names.write(step, "", names.block("TuningId", "int"));
 }
 
