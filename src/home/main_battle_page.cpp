@@ -1,4 +1,5 @@
 #include "home/main_battle_page.h"
+#include "framework/lookup.h"
 #include "framework/names/windows.h"
 
 #include "data/archive.h"
@@ -94,9 +95,9 @@ void MainBattlePage::Refresh() {
     const int current = Archive::GetLevelIndex();
     for (int i = 0; i < std::ssize(theme.levels()); ++i) {
         ui::Panel& cell = bar.addCell();
-        cell.controller("levelState")->setPage(i == current ? "current" : i < current ? "old" : "will");
+        Lookup::controller(cell, "levelState").setPage(i == current ? "current" : i < current ? "old" : "will");
         const bool isNormal = configs().LevelSet.GetItem(theme.levels()[i])->type() == LevelType::Normal;
-        cell.controller("rewardLevel")->setPage(isNormal ? "no" : "yes");
+        Lookup::controller(cell, "rewardLevel").setPage(isNormal ? "no" : "yes");
     }
     updateStar();
 }
@@ -106,16 +107,16 @@ void MainBattlePage::updateStar() {
     const auto& tiers = configs().rankSet.getList();
     const int tier = Archive::GetDuanWeiLevel();
     const int bigRank = tiers[tier].bigRank();
-    button.controller("starCount")->setPage(std::to_string(std::clamp(Archive::GetStar(), 0, mostStars)));
-    button.child("duanweiLevelTxt")->setText(std::to_string(tier + 1));
-    button.child("duanweiIconLoader")->setIcon(GetItemUrl("ranking_icon" + std::to_string(bigRank)));
+    Lookup::controller(button, "starCount").setPage(std::to_string(std::clamp(Archive::GetStar(), 0, mostStars)));
+    Lookup::child(button, "duanweiLevelTxt").setText(std::to_string(tier + 1));
+    Lookup::child(button, "duanweiIconLoader").setIcon(GetItemUrl("ranking_icon" + std::to_string(bigRank)));
     button.setText(TableExtension::GetLanguageText(Tuning::BigRankNames()[bigRank - 1]));
-    button.controller("haveReward")->setFlag(RedPointDataFilter::NeepTipDuanWeiReward());
+    Lookup::controller(button, "haveReward").setFlag(RedPointDataFilter::NeepTipDuanWeiReward());
 
     const auto nextRewards =
         UIManagerExtension::rewardRows(tier + 1 < std::ssize(tiers) ? tiers[tier + 1].rewardIds() : IntList());
     const itemItem* nextItem = nextRewards.empty() ? nullptr : configs().itemSet.GetItem(nextRewards.front()->itemId());
-    ui::Panel& cell = *button.child<ui::Panel>("rewardItem");
+    ui::Panel& cell = Lookup::child<ui::Panel>(button, "rewardItem");
     cell.setVisible(nextItem != nullptr);
     if (nextItem) UIManagerExtension::setItemIcons(cell, *nextItem);
 }
@@ -128,9 +129,10 @@ void MainBattlePage::updateOneLifePassState() {
 
     const bool isOpen = wait <= 0;
     if (isOpen) Archive::UpdateOneLifePassAutoAddTiaoZhanCount();
-    button.child("time")->setText(isOpen ? "" : FormatTime(wait));
-    button.child("icon")->setGreyed(!isOpen);
-    button.child("RedPot")->setVisible(isOpen && Archive::GetOneLifePassTiaoZhanCount() >= Tuning::ChallengeTickets());
+    Lookup::child(button, "time").setText(isOpen ? "" : FormatTime(wait));
+    Lookup::child(button, "icon").setGreyed(!isOpen);
+    Lookup::child(button, "RedPot")
+        .setVisible(isOpen && Archive::GetOneLifePassTiaoZhanCount() >= Tuning::ChallengeTickets());
 }
 
 void MainBattlePage::OpenDW() {
@@ -169,11 +171,11 @@ void MainBattlePage::updateBaoXiangState() {
 
     if (const int wait = Archive::GetBaoXiangLastTime(); wait > 0) {
         button.setText(TableExtension::GetLanguageTextFormat(Text::ShortenWait, Tuning::HomeBoxAdHours()));
-        button.child("timeTxt")->setText(FormatTime(wait));
-        button.controller("state")->setPage("coolDown");
+        Lookup::child(button, "timeTxt").setText(FormatTime(wait));
+        Lookup::controller(button, "state").setPage("coolDown");
     } else {
         button.setText(TableExtension::GetLanguageText(Text::OpenBox));
-        button.controller("state")->setPage(Archive::FirstUseBaoXiang() ? "free" : "canGet");
+        Lookup::controller(button, "state").setPage(Archive::FirstUseBaoXiang() ? "free" : "canGet");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "home/main_window.h"
+#include "framework/lookup.h"
 #include "framework/names/windows.h"
 
 #include "data/archive.h"
@@ -160,10 +161,10 @@ void MainWindow::RefreshRedPoints() {
     home.signBtn->setVisible(passed >= Tuning::SignLevel());
     home.watchAdRewardBtn->setVisible(passed >= Tuning::WatchAdLevel());
 
-    uis.carBtn->child("redPot")->setVisible(RedPointDataFilter::HaveAllCarRedPoint());
-    home.watchAdRewardBtn->child("RedPot")->setVisible(RedPointDataFilter::HaveWatchAdReward());
-    home.signBtn->child("RedPot")->setVisible(Archive::CanSign());
-    home.shengdanBtn->child("RedPot")->setVisible(RedPointDataFilter::HaveShengDanReward());
+    Lookup::child(*uis.carBtn, "redPot").setVisible(RedPointDataFilter::HaveAllCarRedPoint());
+    Lookup::child(*home.watchAdRewardBtn, "RedPot").setVisible(RedPointDataFilter::HaveWatchAdReward());
+    Lookup::child(*home.signBtn, "RedPot").setVisible(Archive::CanSign());
+    Lookup::child(*home.shengdanBtn, "RedPot").setVisible(RedPointDataFilter::HaveShengDanReward());
 }
 
 void MainWindow::CheckGuide() {

@@ -1,4 +1,5 @@
 #include "screens/box_opening.h"
+#include "framework/lookup.h"
 
 #include "framework/object_timers.h"
 #include "platform/ui/packages.h"
@@ -19,11 +20,11 @@ constexpr float shrinkSeconds = 0.2f;
 
 /// Holds the rewards that have left the box.
 ui::Panel& prizeLayer(const ui::Panel& root) {
-    return *root.child<ui::Panel>("prizes");
+    return Lookup::child<ui::Panel>(root, "prizes");
 }
 
 void popReward(ui::Panel& root, ui::Panel& box, const ui::Widget& cell, RewardItem reward) {
-    box.transition("popReward")->play();
+    Lookup::transition(box, "popReward").play();
 
     ui::Panel& prize = *ui::Packages::create("Main", "CommonReward3");
     UIManagerExtension::SetItemInfo(prize, reward.itemId, reward.count);
@@ -48,7 +49,7 @@ void playBoxOpening(ui::Panel& root, ui::Panel& box, ui::List& itemList, const R
     for (ui::Widget* prize : prizeLayer(root).children()) prize->destroyNow();
 
     box.setSortingOrder(boxSortingOrder);
-    box.transition("open")->play();
+    Lookup::transition(box, "open").play();
     // The box and the cells live as long as the root, which owns the timers.
     ObjectTimers::delayedCall(&root, openSeconds, [&root, &box, &itemList, rewards] {
         float delay = 0;

@@ -1,4 +1,5 @@
 #include "screens/item_fly_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "framework/object_timers.h"
@@ -68,18 +69,18 @@ void ItemFlyWindow::land(Tally& tally, int share) {
 
 void ItemFlyWindow::showCount(Vector2 start, int count) {
     ui::Panel& caption = spawn("FlyCount", start);
-    caption.child("countTxt")->setText("+" + std::to_string(count));
+    Lookup::child(caption, "countTxt").setText("+" + std::to_string(count));
     caption.setSortingOrder(countOrder);
     ObjectTimers::delayedCall(&caption, countSeconds, {&caption, &ui::Panel::destroyNow})->setUnscaled();
 }
 
 void ItemFlyWindow::launchPiece(const FlightOrigin& origin, const Style& style, int share) {
     ui::Panel& piece = spawn("FlyComponent", origin.start);
-    piece.controller("icon")->setPage(style.iconPage);
+    Lookup::controller(piece, "icon").setPage(style.iconPage);
 
     const Vector2 scatter{Random::range(-origin.spread.x, origin.spread.x),
                           Random::range(-origin.spread.y, origin.spread.y)};
-    const Vector2 target = style.counter->child("icon")->centreIn(*uis.root) - piece.size() / 2.0f;
+    const Vector2 target = Lookup::child(*style.counter, "icon").centreIn(*uis.root) - piece.size() / 2.0f;
     const float flightSeconds = Random::range(shortestFlight, longestFlight);
     const auto flyHome = [this, &piece, target, flightSeconds, tally = style.tally, share] {
         piece.moveTo(target, flightSeconds).onComplete({this, [this, piece = Ref(&piece), tally, share] {

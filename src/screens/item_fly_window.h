@@ -25,7 +25,7 @@ private:
     /// How one kind of item flies.
     struct Style {
         std::string_view iconPage;
-        const ui::Button* counter;
+        ui::Button* counter;
         int itemsPerPiece;
         float shortestScatter;   ///< Seconds.
         float longestScatter;    ///< Seconds.

@@ -1,4 +1,5 @@
 #include "screens/switch_toggles.h"
+#include "framework/lookup.h"
 
 #include "framework/res_helper.h"
 #include "platform/ui/controller.h"
@@ -7,7 +8,7 @@ namespace ironlane::SwitchToggles {
 namespace {
 
 void showOne(ui::Button& button, bool isOn) {
-    button.controller("toggle")->setPage(isOn ? "on" : "off");
+    Lookup::controller(button, "toggle").setPage(isOn ? "on" : "off");
 }
 
 void bindOne(ui::Button& button, bool (*isOn)(), void (*toggle)()) {

@@ -1,4 +1,5 @@
 #include "screens/ui_manager_extension.h"
+#include "framework/lookup.h"
 #include "framework/names/windows.h"
 
 #include "data/table_extension.h"
@@ -34,8 +35,8 @@ std::string GetItemUrl(std::string_view res) {
 }
 
 void setItemIcons(ui::Panel& item, const itemItem& itemCfg) {
-    item.child("iconLoader")->setIcon(GetItemUrl(itemCfg.icon()));
-    item.child("bgLoader")->setIcon(GetItemUrl(itemCfg.bgIcon()));
+    Lookup::child(item, "iconLoader").setIcon(GetItemUrl(itemCfg.icon()));
+    Lookup::child(item, "bgLoader").setIcon(GetItemUrl(itemCfg.bgIcon()));
 }
 
 void SetItemInfo(ui::Panel& item, const itemItem& itemCfg, int count) {

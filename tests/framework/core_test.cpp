@@ -1,10 +1,12 @@
 #include "framework/coroutine_manager.h"
 #include "framework/event_dispatcher.h"
+#include "framework/lookup.h"
 #include "framework/object_timers.h"
 #include "framework/state_manager.h"
 #include "framework/transform_extension.h"
 #include "framework/utils.h"
 #include "platform/scene/game_time.h"
+#include "platform/ui/label.h"
 #include "support/engine_test.h"
 #include "support/matchers.h"
 
@@ -139,6 +141,39 @@ TEST_F(Framework, TransformShortcutsLeaveOtherAxesAlone) {
     rotateY(object, 90);
     rotateX(object, 90);
     EXPECT_THAT(object.up(), IsNear(Axis::right));
+}
+
+TEST_F(Framework, AMissingNameIsLoggedOnceAndStoodInForByAHiddenEmptyOne) {
+    auto& panel = make<ui::Panel>();
+    panel.setName("card");
+    auto& title = make<ui::Label>();
+    title.setName("titleTxt");
+    panel.addChild(title);
+    panel.addController("state", {"on", "off"});
+
+    EXPECT_EQ(&Lookup::child<ui::Label>(panel, "titleTxt"), &title);
+    EXPECT_EQ(Lookup::controller(panel, "state").pages().size(), 2u);
+    EXPECT_THAT(Log::takeErrors(), ElementsAre());
+
+    ui::Label& missing = Lookup::child<ui::Label>(panel, "countTxt");
+    EXPECT_FALSE(missing.visible());
+    EXPECT_EQ(&Lookup::child<ui::Label>(panel, "countTxt"), &missing);
+    ui::Panel& wrongKind = Lookup::child<ui::Panel>(panel, "titleTxt");
+    EXPECT_NE(static_cast<ui::Widget*>(&wrongKind), static_cast<ui::Widget*>(&title));
+    EXPECT_EQ(&Lookup::child<ui::Panel>(panel, "titleTxt"), &wrongKind);
+    Lookup::controller(panel, "quality").setPage("gold");
+    Lookup::transition(panel, "open").play();
+    Lookup::transition(panel, "open").play();
+
+    auto& root = SceneObject::create("model");
+    SceneObject::create("Camera", &SceneObject::create("Rig", &root));
+    EXPECT_EQ(Lookup::node(root, "Rig/Camera").name(), "Camera");
+    SceneObject& light = Lookup::node(root, "Lights/Key");
+    EXPECT_TRUE(light.children().empty());
+    EXPECT_EQ(&Lookup::node(root, "Lights/Key"), &light);
+    EXPECT_THAT(Log::takeErrors(), ElementsAre("card has no Label \"countTxt\"", "card has no Panel \"titleTxt\"",
+                                               "card has no controller \"quality\"", "card has no transition \"open\"",
+                                               "model has no node \"Lights/Key\""));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "battle/camera/follow_camera.h"
+#include "framework/lookup.h"
 
 #include "battle/cars/car_base.h"
 #include "platform/anim/clip_player.h"
@@ -45,7 +46,7 @@ void FollowCamera::onCreate() {
     if (isDestroyed()) return;
     posOffset = object().position();
     eulerAngles = object().eulerAngles();
-    shakeCamAnim = object().find("BreathCamera/ShakeCamera")->component<ClipPlayer>();
+    shakeCamAnim = Lookup::node(object(), "BreathCamera/ShakeCamera").component<ClipPlayer>();
     timeScaleHolder = SceneObject::create("timeScaleHolder", &object());
     accCameraEffectObj = cameraTransform->child(0);
 }

@@ -6,6 +6,7 @@
 #include "data/config/configs_manager.h"
 #include "framework/event_dispatcher.h"
 #include "framework/game_utils.h"
+#include "framework/lookup.h"
 #include "framework/names/layers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
@@ -17,13 +18,6 @@ namespace ironlane {
 namespace {
 
 constexpr int mostRobotFlames = 9;
-
-/// A model without the node is reported, and gets an empty one.
-SceneObject& requiredNode(SceneObject& parent, const std::string& name) {
-    if (SceneObject* node = parent.find(name)) return *node;
-    Log::error("car model node \"{}\" has no \"{}\"", parent.name(), name);
-    return SceneObject::create(name, &parent);
-}
 
 /// An instance of the template, squarely on the node.
 SceneObject* mount(const std::string& path, SceneObject& node) {
@@ -74,24 +68,24 @@ void CarBase::Init() {
 }
 
 void CarBase::buildCar() {
-    carTruck = requiredNode(object(), "trunk");
-    headerCheckPos = requiredNode(object(), "headerCheckPos");
-    rearCheckPos = requiredNode(object(), "rearCheckPos");
+    carTruck = Lookup::node(object(), "trunk");
+    headerCheckPos = Lookup::node(object(), "headerCheckPos");
+    rearCheckPos = Lookup::node(object(), "rearCheckPos");
     carWheels = std::make_unique<CarWheels>(*this);
 
-    colliderBody = requiredNode(*carTruck, "bodyCollider");
+    colliderBody = Lookup::node(*carTruck, "bodyCollider");
     colliderBody->setLayer(Layer::CarBody);
     object().setLayer(Layer::CarBody);
 
-    boost.accelerateTransform = requiredNode(*carTruck, "accelerate");
+    boost.accelerateTransform = Lookup::node(*carTruck, "accelerate");
     for (SceneObject* nozzle : boost.accelerateTransform->children())
         addFlame(cfg->accelerateEffect(), *nozzle, boost.carAccelerateEffects);
     carHurtEftNode = carTruck->findDeep("smokePoint");
 
-    for (const SceneObject* part : requiredNode(*carTruck, "carBody").children()) {
+    for (const SceneObject* part : Lookup::node(*carTruck, "carBody").children()) {
         if (auto* collider = part->component<Collider>()) collider->setEnabled(false);
     }
-    boxCastSizeTrans = requiredNode(*carTruck, "boxCastSize");
+    boxCastSizeTrans = Lookup::node(*carTruck, "boxCastSize");
     if (auto* radar = boxCastSizeTrans->component<BoxCollider>()) {
         radar->setEnabled(false);
         boxCastSize = radar->size() / 2.0f;

@@ -1,4 +1,5 @@
 #include "home/garage/car_attribute_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/table_extension.h"
@@ -56,8 +57,8 @@ void CarAttributeWindow::showStats(const CarItem& car) {
 
 void CarAttributeWindow::UpdateBar(ui::Panel& bar, float max, float levelValue, float weaponValue) {
     const float unitWidth = max <= smallestMaximum ? 0 : bar.actualSize().x / std::max(max, levelValue + weaponValue);
-    bar.child("bar2Image")->setWidth(levelValue * unitWidth);
-    bar.child("bar1Image")->setWidth(weaponValue * unitWidth);
+    Lookup::child(bar, "bar2Image").setWidth(levelValue * unitWidth);
+    Lookup::child(bar, "bar1Image").setWidth(weaponValue * unitWidth);
 }
 
 }  // namespace ironlane

@@ -1,4 +1,5 @@
 #include "home/garage/cars_page.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/config/tuning.h"
@@ -47,8 +48,8 @@ void CarsPage::OnInit() {
 void CarsPage::addCarCell(const CarItem& car) {
     ui::Panel& cell = uis.carList->addCell();
     cell.data = car.id();
-    cell.controller("quality")->setPage(car.quality());
-    cell.child("carIconLoader")->setIcon(UIManagerExtension::GetItemUrl(car.icon()));
+    Lookup::controller(cell, "quality").setPage(car.quality());
+    Lookup::child(cell, "carIconLoader").setIcon(UIManagerExtension::GetItemUrl(car.icon()));
     cell.onClick.set({this, [this, &car] {
                           OnUpdateSelect(car, true);
                           RefreshRedPoints();
@@ -122,7 +123,7 @@ void CarsPage::OnUpdateSelect(const CarItem& cfg, bool reloadModel) {
     showPower();
     if (!owned) showUnlocking();
     for (ui::Widget* cell : uis.carList->children())
-        cell->as<ui::Panel>()->controller("have")->setFlag(Archive::HaveCar(carIdOf(*cell)));
+        Lookup::controller(*cell->as<ui::Panel>(), "have").setFlag(Archive::HaveCar(carIdOf(*cell)));
     if (owned && nextAttribute && nextAttribute->bigBaoYang()) startBigLevelUpWait();
 }
 
@@ -151,9 +152,10 @@ void CarsPage::showWeapons() {
 }
 
 void CarsPage::showPower() {
-    uis.attributeBtn->controller("quality")->setPage(curCarCfg->quality());
-    uis.attributeBtn->child("value")->setText(TableExtension::GetLanguageTextFormat(
-        Text::Power, TableExtension::GetCurZhanLi(*curCarCfg), GetMaxZhanLi(*curCarCfg)));
+    Lookup::controller(*uis.attributeBtn, "quality").setPage(curCarCfg->quality());
+    Lookup::child(*uis.attributeBtn, "value")
+        .setText(TableExtension::GetLanguageTextFormat(Text::Power, TableExtension::GetCurZhanLi(*curCarCfg),
+                                                       GetMaxZhanLi(*curCarCfg)));
 }
 
 int CarsPage::GetMaxZhanLi(const CarItem& car) const {
@@ -169,7 +171,7 @@ void CarsPage::RefreshRedPoints() {
     uis.hechengRedPot.root->setVisible(IsCarCanMerge(curCarCfg->id()));
     uis.gailiangRedPot.root->setVisible(IsCarCanGaiLiang(curCarCfg->id()));
     for (ui::Widget* cell : uis.carList->children())
-        cell->as<ui::Panel>()->child("redDot")->setVisible(HaveCarRedPoint(carIdOf(*cell)));
+        Lookup::child(*cell->as<ui::Panel>(), "redDot").setVisible(HaveCarRedPoint(carIdOf(*cell)));
     EventDispatcher::Singleton().DispatchEvent(EventID::RedDotDataChange);
 }
 

@@ -1,5 +1,6 @@
 #include "data/archive.h"
 #include "data/table_extension.h"
+#include "framework/lookup.h"
 #include "framework/names/texts.h"
 #include "framework/object_timers.h"
 #include "framework/res_helper.h"
@@ -29,7 +30,7 @@ void CarsPage::showLevel() {
     nextAttribute = canGrow ? TableExtension::GetCarAttribute(*curCarCfg, carLevel) : nullptr;
     if (!nextAttribute) return uis.baoyangStateCtr->setPage("max");
     uis.baoyangStateCtr->setPage(nextAttribute->bigBaoYang() ? "big" : "normal");
-    uis.baoyangBtn->child("coinCount")->setText(std::to_string(nextAttribute->upgradeCoinCost()));
+    Lookup::child(*uis.baoyangBtn, "coinCount").setText(std::to_string(nextAttribute->upgradeCoinCost()));
 }
 
 void CarsPage::baoYang() {
@@ -61,7 +62,7 @@ bool CarsPage::tickBigLevelUpWait() {
         bigBaoYangDirect();
         return false;
     }
-    uis.bigBaoyangBtn->child("timeTxt")->setText(UIManagerExtension::FormatTime(remaining));
+    Lookup::child(*uis.bigBaoyangBtn, "timeTxt").setText(UIManagerExtension::FormatTime(remaining));
     return true;
 }
 
@@ -87,12 +88,12 @@ void CarsPage::showModification() {
     gailiangLevel = Archive::GetCarGaiLiangLevel(curCarCfg->id());
     const bool canModify = gailiangLevel < std::ssize(curCarCfg->gailiangIds()) - 1;
     gaiLiangCfg = canModify ? GetCarGaiLiangAttribute(*curCarCfg, gailiangLevel) : nullptr;
-    button.controller("state")->setPage(canModify ? "normal" : "full");
-    if (!gaiLiangCfg) return button.child("title3")->setText(GetLanguageText(Text::FullyModified));
+    Lookup::controller(button, "state").setPage(canModify ? "normal" : "full");
+    if (!gaiLiangCfg) return Lookup::child(button, "title3").setText(GetLanguageText(Text::FullyModified));
 
-    button.child("title1")->setText(GetLanguageTextFormat(Text::ModificationLevel, gaiLiangCfg->needLevel()));
-    button.child("title2")->setText(fmt::format("{}/{}", suiPianCount, gaiLiangCfg->remouldCostNum()));
-    UIManagerExtension::setItemIcons(*button.child<ui::Panel>("suipianItem"), *suipianCfg);
+    Lookup::child(button, "title1").setText(GetLanguageTextFormat(Text::ModificationLevel, gaiLiangCfg->needLevel()));
+    Lookup::child(button, "title2").setText(fmt::format("{}/{}", suiPianCount, gaiLiangCfg->remouldCostNum()));
+    UIManagerExtension::setItemIcons(Lookup::child<ui::Panel>(button, "suipianItem"), *suipianCfg);
 }
 
 void CarsPage::modify() {

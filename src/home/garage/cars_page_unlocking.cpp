@@ -2,6 +2,7 @@
 
 #include "data/archive.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/lookup.h"
 #include "framework/names/texts.h"
 #include "framework/names/windows.h"
 #include "framework/ui/ui_manager.h"
@@ -66,7 +67,7 @@ void CarsPage::showUnlockWay(const UnlockSlot& slot, CarUnlockWay way, int adsNe
     case CarUnlockWay::OpenBox: return slot.openBoxBtn.onClick.set(goToShop);
     case CarUnlockWay::Diamond:
         slot.diamondBtn.setText(std::to_string(suipianCfg->normalPrice()));
-        slot.diamondBtn.child("iconLoader")->setIcon(UIManagerExtension::GetItemUrl(suipianCfg->icon()));
+        Lookup::child(slot.diamondBtn, "iconLoader").setIcon(UIManagerExtension::GetItemUrl(suipianCfg->icon()));
         return slot.diamondBtn.onClick.set({this, &CarsPage::buyPiece});
     case CarUnlockWay::OneLifePass: return slot.oneLifePassBtn.onClick.set(goToChallenge);
     case CarUnlockWay::DaFuWeng: return slot.daFuWengBtn.onClick.set(goToBoard);

@@ -1,4 +1,5 @@
 #include "home/garage/weapon_upgrade.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/table_extension.h"
@@ -15,9 +16,9 @@ const WeaponLevelItem& WeaponUpgrade::rowAt(int index) const {
 }
 
 void WeaponUpgrade::showOn(ui::Panel& tile) const {
-    tile.child("bgLoader")->setIcon(UIManagerExtension::GetItemUrl(weaponCfg.qualityIcon()));
+    Lookup::child(tile, "bgLoader").setIcon(UIManagerExtension::GetItemUrl(weaponCfg.qualityIcon()));
     tile.setIcon(UIManagerExtension::GetItemUrl(weaponCfg.icon()));
-    tile.child("levelImage")->setVisible(isAffordable());
+    Lookup::child(tile, "levelImage").setVisible(isAffordable());
 }
 
 }  // namespace ironlane

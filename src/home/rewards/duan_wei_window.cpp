@@ -1,4 +1,5 @@
 #include "home/rewards/duan_wei_window.h"
+#include "framework/lookup.h"
 
 #include <ranges>
 
@@ -58,13 +59,13 @@ int tierToShow() {
 
 void showClaimState(const rankItem& tier, const MainSmallSegmentItemCollect& tierUis) {
     const bool canGet = isWaiting(tier.id());
-    tierUis.root->controller("waiting")->setFlag(canGet && !tier.rewardIds().empty());
-    tierUis.root->controller("done")->setFlag(Archive::DuanWeiLevelGetRewardState(tier.id()));
+    Lookup::controller(*tierUis.root, "waiting").setFlag(canGet && !tier.rewardIds().empty());
+    Lookup::controller(*tierUis.root, "done").setFlag(Archive::DuanWeiLevelGetRewardState(tier.id()));
     for (int index = 0; index < tierUis.rewardList->itemCount(); ++index) {
         ui::Panel& cell = *tierUis.rewardList->cell(index);
-        cell.controller("canGet")->setFlag(canGet);
+        Lookup::controller(cell, "canGet").setFlag(canGet);
         if (!canGet) cell.setScale(1);
-        cell.child("get")->setVisible(Archive::DuanWeiLevelGetRewardState(tier.id()));
+        Lookup::child(cell, "get").setVisible(Archive::DuanWeiLevelGetRewardState(tier.id()));
     }
 }
 
@@ -127,7 +128,7 @@ void DuanWeiWindow::renderTier(const rankItem& tier, ui::Panel& cell) {
     for (const RewardItem reward : drawRewards(rewardRows(tier.rewardIds()))) {
         const itemItem& item = *configs().itemSet.GetItem(reward.itemId);
         ui::Panel& rewardCell = tierUis.rewardList->addCell();
-        rewardCell.child("bgLoader")->setIcon(GetItemUrl(item.bgIcon()));
+        Lookup::child(rewardCell, "bgLoader").setIcon(GetItemUrl(item.bgIcon()));
         rewardCell.setIcon(GetItemUrl(item.icon()));
         rewardCell.setText(std::to_string(reward.count));
     }

@@ -1,4 +1,5 @@
 #include "home/rewards/offline_reward_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/table_extension.h"
@@ -36,7 +37,7 @@ void OfflineRewardWindow::HandleMessage(int msgId, const std::any& para) {
     multRewad = adMultiple * baseRewad;
     uis.coinCountTxt->setNumber(baseRewad);
     uis.descTxt->setText(TableExtension::GetLanguageTextFormat(Text::MinutesAway, offlineTime));
-    uis.doubleBtn->child("multTxt")->setText("x" + std::to_string(adMultiple));
+    Lookup::child(*uis.doubleBtn, "multTxt").setText("x" + std::to_string(adMultiple));
     uis.doubleBtn->setText(std::to_string(multRewad));
 }
 

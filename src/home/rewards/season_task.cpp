@@ -1,4 +1,5 @@
 #include "home/rewards/season_task.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/red_point_data_filter.h"
@@ -44,7 +45,7 @@ void SeasonTask::show() const {
     ui::Button& button = price ? *itemUis.buyBtn : *itemUis.getBtn;
     if (price) {
         button.setText(std::to_string(data->count()));
-        button.child("iconLoader")->setIcon(UIManagerExtension::GetItemUrl(price->icon));
+        Lookup::child(button, "iconLoader").setIcon(UIManagerExtension::GetItemUrl(price->icon));
     } else {
         button.setTextId(Text::SeasonClaim);
     }

@@ -1,4 +1,5 @@
 #include "home/rewards/sheng_dan_window.h"
+#include "framework/lookup.h"
 
 #include "framework/res_helper.h"
 #include "home/rewards/season_task.h"
@@ -25,7 +26,8 @@ void ShengDanWindow::showScene() {
     sceneRoot = ResHelper::Instantiate("ShengDanSceneRoot");
     if (!sceneRoot) return;
     sceneRoot->setPosition(scenePlace);
-    uis.sceneLoader->setTexture(sceneRoot->find("MainCamera")->component<Camera>()->target);
+    if (auto* camera = Lookup::node(*sceneRoot, "MainCamera").component<Camera>())
+        uis.sceneLoader->setTexture(camera->target);
 }
 
 void ShengDanWindow::showTasks() {

@@ -1,4 +1,5 @@
 #include "home/rewards/sign_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/table_extension.h"
@@ -20,7 +21,7 @@ bool showSingleReward(ui::Panel& cell, const signinItem& day) {
     const auto* item = row ? configs().itemSet.GetItem(row->itemId()) : nullptr;
     if (!item) return false;
     UIManagerExtension::setItemIcons(cell, *item);
-    cell.child<ui::Label>("countTxt")->setNumber(UIManagerExtension::drawReward(*row).count);
+    Lookup::child<ui::Label>(cell, "countTxt").setNumber(UIManagerExtension::drawReward(*row).count);
     return true;
 }
 
@@ -53,15 +54,15 @@ void SignWindow::showWeek() {
     for (int day = 0; day < std::min(daysInWeek, rows.size()); ++day) {
         const signinItem& row = rows.getList()[firstRow + day];
         ui::Panel& cell = *uis.itemList->cell(day);
-        cell.child("dayTxt")->setText(TableExtension::GetLanguageTextFormat(Text::SignDay, day + 1));
+        Lookup::child(cell, "dayTxt").setText(TableExtension::GetLanguageTextFormat(Text::SignDay, day + 1));
         if (day == daysInWeek - 1) {
-            previewRewards(*cell.child<ui::List>("itemList"), UIManagerExtension::rewardRows(row.rewardIds()));
+            previewRewards(Lookup::child<ui::List>(cell, "itemList"), UIManagerExtension::rewardRows(row.rewardIds()));
         } else if (!showSingleReward(cell, row)) {
             continue;
         }
 
         const bool isDue = day == today && Archive::CanSign();
-        cell.controller("get")->setPage(day < today ? "have" : isDue ? "canGet" : "future");
+        Lookup::controller(cell, "get").setPage(day < today ? "have" : isDue ? "canGet" : "future");
         if (day == today) {
             curCanGetItem = cell;
             curCfg = &row;
@@ -83,7 +84,7 @@ void SignWindow::sign(int times, const ui::Widget* from) {
     UIManagerExtension::RewardRows rows;
     for (const auto* row : UIManagerExtension::rewardRows(curCfg->rewardIds())) rows.insert(rows.end(), times, row);
 
-    curCanGetItem->controller("get")->setPage("have");
+    Lookup::controller(*curCanGetItem, "get").setPage("have");
     Archive::SetSign();
     Archive::AddSignDayCount();
     UIManagerExtension::ShowRewards(rows, from, "signIn");

@@ -1,4 +1,5 @@
 #include "home/rewards/watch_ad_reward_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/red_point_data_filter.h"
@@ -36,7 +37,8 @@ void WatchAdRewardWindow::showState(const Slot& slot) const {
     const bool claimed = Archive::IsWatchAdRewardGet(slot.id);
     slot.itemUis.getCtr->setPage(claimed ? "have" : canClaim(slot) ? "canGet" : "future");
     const ui::List& cells = *slot.itemUis.itemList;
-    for (int index = 0; index < cells.itemCount(); ++index) cells.cell(index)->child("getImage")->setVisible(claimed);
+    for (int index = 0; index < cells.itemCount(); ++index)
+        Lookup::child(*cells.cell(index), "getImage").setVisible(claimed);
 }
 
 void WatchAdRewardWindow::claim(const Slot& slot) const {

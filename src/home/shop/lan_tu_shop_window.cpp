@@ -1,4 +1,5 @@
 #include "home/shop/lan_tu_shop_window.h"
+#include "framework/lookup.h"
 #include "framework/names/windows.h"
 
 #include <fmt/core.h>
@@ -67,9 +68,9 @@ void LanTuShopWindow::OnInit() {
     chooseCars();
     showCards(false);
     uis.diamondBuyBtn->setText(std::to_string(pieceOf(true).discountPrice()));
-    uis.diamondBuyBtn->child("iconLoader")->setIcon(GetItemUrl(pieceOf(true).icon()));
+    Lookup::child(*uis.diamondBuyBtn, "iconLoader").setIcon(GetItemUrl(pieceOf(true).icon()));
     for (ui::Button* button : {uis.adBtn, uis.directGetBtn})
-        button->child("iconLoader")->setIcon(GetItemUrl(pieceOf(false).icon()));
+        Lookup::child(*button, "iconLoader").setIcon(GetItemUrl(pieceOf(false).icon()));
     uis.firstCtr->setPage(Archive::FirstOpenLanTuShop() ? "yes" : "no");
     Archive::SetNotFirstOpenLanTuShop();
     uis.adGetDiamondBtn->setText(fmt::format("+{}", Tuning::BlueprintAdDiamonds()));

@@ -1,4 +1,5 @@
 #include "modes/board/car_da_fu_weng.h"
+#include "framework/lookup.h"
 
 #include "framework/res_helper.h"
 #include "platform/anim/animator.h"
@@ -33,12 +34,12 @@ void CarDaFuWeng::addLabel() {
     // The two plates hang at different heights, so that both can be read in a fight.
     SceneObject& plate = *zhanliBar->find(isHost ? "playerPlate" : "enemyPlate");
     plate.setActive(true);
-    zhanliBar->find("text")->setPosition(plate.position());
+    Lookup::node(*zhanliBar, "text").setPosition(plate.position());
 }
 
 void CarDaFuWeng::SetZhanLi(int value) {
     power = value;
-    zhanliBar->find("text")->component<TextRenderer>()->text = std::to_string(value);
+    if (auto* label = Lookup::node(*zhanliBar, "text").component<TextRenderer>()) label->text = std::to_string(value);
 }
 
 void CarDaFuWeng::onUpdate() {

@@ -1,4 +1,5 @@
 #include "modes/board/da_fu_weng_scene.h"
+#include "framework/lookup.h"
 #include "framework/names/windows.h"
 
 #include "battle/level/level_runtime.h"
@@ -105,7 +106,7 @@ void DaFuWengScene::loadLevel() {
 
     saiziSceneRoot = ResHelper::Instantiate("Entities/DaFuWong/DaFuWong_ShaiZi", sceneRoot);
     saiziSceneRoot->setPosition({});
-    saiziSceneCamera = saiziSceneRoot->find("ShaiZiCamera")->component<Camera>();
+    saiziSceneCamera = Lookup::node(*saiziSceneRoot, "ShaiZiCamera").component<Camera>();
     for (Camera* camera : sceneRoot->componentsInChildren<Camera>()) fitToScreen(*camera);
 }
 
@@ -210,9 +211,9 @@ void DaFuWengScene::AdjustHostPos() {
 void DaFuWengScene::UpdateBaoXiangMul() {
     if (!baoXiangTrans) return;
     const int multiple = Archive::DaFuWengBigBaoXiangMultiple();
-    baoXiangTrans->find("RayLight_Start/X")->setActive(multiple > 1);
-    baoXiangTrans->find("RayLight_Start/2")->setActive(multiple == 2);
-    baoXiangTrans->find("RayLight_Start/3")->setActive(multiple == 3);
+    Lookup::node(*baoXiangTrans, "RayLight_Start/X").setActive(multiple > 1);
+    Lookup::node(*baoXiangTrans, "RayLight_Start/2").setActive(multiple == 2);
+    Lookup::node(*baoXiangTrans, "RayLight_Start/3").setActive(multiple == 3);
 }
 
 void DaFuWengScene::Rebirth() {

@@ -1,4 +1,5 @@
 #include "data/archive.h"
+#include "framework/lookup.h"
 #include "framework/names/windows.h"
 #include "framework/res_helper.h"
 #include "framework/ui/ui_manager.h"
@@ -92,7 +93,7 @@ void DaFuWengScene::settleFight(CarDaFuWeng& enemy) {
 void DaFuWengScene::teleport() {
     const int target = (hostCurGridIndex + Random::range(1, boardGridCount)) % boardGridCount;
     // Tan huang: spring.
-    hostGrid().find("ring01/tanhuang")->component<Animator>()->play(attackClip);
+    if (auto* spring = Lookup::node(hostGrid(), "ring01/tanhuang").component<Animator>()) spring->play(attackClip);
 
     const Vector3 from = host->object().position();
     const Vector3 to = standingPoint(target);

@@ -1,4 +1,5 @@
 #include "modes/boss/boss_select_host_car_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/config/tuning.h"
@@ -20,7 +21,7 @@ void BossSelectHostCarWindow::OnInit() {
     uis.adBtn->onClick.set({this, &BossSelectHostCarWindow::AdPlay});
     listCars();
     BossScene::showRewards(*uis.rewardList, *Archive::GetBossCfg());
-    uis.root->child("bossIcon")->setIcon(fmt::format("boss_{}", Archive::GetBossCfg()->id()));
+    Lookup::child(*uis.root, "bossIcon").setIcon(fmt::format("boss_{}", Archive::GetBossCfg()->id()));
 }
 
 void BossSelectHostCarWindow::SetText(const std::string& lang) {
@@ -38,9 +39,9 @@ void BossSelectHostCarWindow::listCars() {
     for (const int id : ids) {
         const CarItem& car = *configs().CarSet.GetItem(id);
         ui::Panel& cell = uis.carList->addCell();
-        cell.controller("quality")->setPage(car.quality());
-        cell.controller("have")->setFlag(Archive::HaveCar(id));
-        cell.child("carIconLoader")->setIcon(UIManagerExtension::GetItemUrl(car.icon()));
+        Lookup::controller(cell, "quality").setPage(car.quality());
+        Lookup::controller(cell, "have").setFlag(Archive::HaveCar(id));
+        Lookup::child(cell, "carIconLoader").setIcon(UIManagerExtension::GetItemUrl(car.icon()));
         cell.data = id;
         cell.onClick.set({this, [this, id] { UpdateSelectCar(id); }});
     }

@@ -1,4 +1,5 @@
 #include "modes/challenge/one_life_pass_info_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/config/tuning.h"
@@ -41,17 +42,17 @@ void OneLifePassInfoWindow::OnHide() {
 
 void OneLifePassInfoWindow::showStage(int stage, ui::Panel& cell) const {
     using namespace UIManagerExtension;
-    cell.child("dayTxt")->setText(GetLanguageTextFormat(Text::ChallengeStage, stage + 1));
-    cell.controller("get")->setPage(stage < Archive::GetOneLifePassCmpLevelCount() ? "have" : "future");
+    Lookup::child(cell, "dayTxt").setText(GetLanguageTextFormat(Text::ChallengeStage, stage + 1));
+    Lookup::controller(cell, "get").setPage(stage < Archive::GetOneLifePassCmpLevelCount() ? "have" : "future");
     const RewardRows rows = rewardRows(Archive::GetOneLifePassStage(stage).rewardIds());
     if (stage < challengeStageCount - 1) {
         // A prize of an item that the tables lack leaves the cell as the layout has it.
         const itemItem* prize = rows.empty() ? nullptr : configs().itemSet.GetItem(rows[0]->itemId());
         if (!prize) return;
         setItemIcons(cell, *prize);
-        return cell.child("countTxt")->setText(std::to_string(drawReward(*rows[0]).count));
+        return Lookup::child(cell, "countTxt").setText(std::to_string(drawReward(*rows[0]).count));
     }
-    ui::List& prizes = *cell.child<ui::List>("itemList");
+    ui::List& prizes = Lookup::child<ui::List>(cell, "itemList");
     prizes.clearCells();
     for (const RewardItem& reward : drawRewards(rows)) SetItemInfo(prizes.addCell(), reward.itemId, reward.count);
 }

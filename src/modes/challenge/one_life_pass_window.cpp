@@ -1,4 +1,5 @@
 #include "modes/challenge/one_life_pass_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "modes/run_scene.h"
@@ -14,8 +15,8 @@ void OneLifePassWindow::OnShown() {
     const int cleared = Archive::GetOneLifePassCmpLevelCount();
     for (int stage = 0; stage < challengeStageCount; ++stage) {
         const ui::Panel& cell = *uis.levelBar.barList->cell(stage);
-        cell.controller("levelState")->setPage(stage < cleared ? "old" : stage == cleared ? "current" : "will");
-        cell.child("idTxt")->setText(std::to_string(stage + 1));
+        Lookup::controller(cell, "levelState").setPage(stage < cleared ? "old" : stage == cleared ? "current" : "will");
+        Lookup::child(cell, "idTxt").setText(std::to_string(stage + 1));
     }
 }
 

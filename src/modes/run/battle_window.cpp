@@ -1,4 +1,5 @@
 #include "modes/run/battle_window.h"
+#include "framework/lookup.h"
 
 #include "battle/cars/car_player.h"
 #include "battle/level/level_runtime.h"
@@ -65,12 +66,12 @@ void BattleWindow::RefreshRank() {
     rank.totalCarTxt->setText(fmt::format("/{}", level().statistics.totalCarCount));
     rank.rankOldTxt->setText(rank.rankTxt->text());
     rank.rankTxt->setNumber(level().host ? level().host->rank() : level().statistics.hostRank);
-    rank.root->transition("change")->play();
+    Lookup::transition(*rank.root, "change").play();
 }
 
 void BattleWindow::RefreshMileage() {
     uis.selfMileage.rankTxt->setText(fmt::format("{:.0f}%", level().statistics.hostMileage * 100));
-    if (level().host) uis.energyProgress->controller("isRobot")->setFlag(level().host->isRobot);
+    if (level().host) Lookup::controller(*uis.energyProgress, "isRobot").setFlag(level().host->isRobot);
 }
 
 void BattleWindow::RefreshHP() {
@@ -86,7 +87,7 @@ void BattleWindow::RefreshEnergy() {
     const double share = host->energy() / std::max(host->attribute->transformEnergy(), 1);
     const bool rises = share > uis.energyProgress->value();
     uis.energyProgress->tweenValue(share, energyBarTime);
-    if (rises) uis.energyProgress->transition("getEnergy")->play();
+    if (rises) Lookup::transition(*uis.energyProgress, "getEnergy").play();
 }
 
 void BattleWindow::HandleMessage(int msgId, const std::any& para) {
@@ -117,7 +118,7 @@ void BattleWindow::showTip() {
     uis.haveTipCtr->setFlag(tip != 0);
     if (tip == 0) return;
     uis.tips.tipTxt->setText(TableExtension::GetLanguageText(tip));
-    uis.tips.root->transition("start")->play();
+    Lookup::transition(*uis.tips.root, "start").play();
 }
 
 ui::Panel& BattleWindow::addAt(std::string_view item, Vector3 point) {
@@ -135,12 +136,12 @@ void BattleWindow::showDamage(const BattleMessage::Hit& hit) {
     const float lifetime = 0.7f + Random::range(-0.2f, 0.2f);
     ui::Panel& number = addAt("HurtShow", actor->object().position() +
                                               Vector3{Random::range(-1.0f, 1.0f), Random::range(-3.0f, 0.0f), 0});
-    number.controller("target")->setPage(actor->isHost ? "self" : "other");
-    number.child("value")->setText(fmt::format("-{}", damage));
+    Lookup::controller(number, "target").setPage(actor->isHost ? "self" : "other");
+    Lookup::child(number, "value").setText(fmt::format("-{}", damage));
     Tweens::destroyAfter(number, lifetime);
 
     const HurtNumbers::Look look = hurtNumbers.next(damage, actor->isHost);
-    number.controller("weight")->setPage(look.big ? "big" : "normal");
+    Lookup::controller(number, "weight").setPage(look.big ? "big" : "normal");
     number.setScale(look.scale);
     ui::Motion::start(number, lifetime, [moved = Ref<ui::Panel>(number), from = number.position(), look](float t) {
         if (!moved) return;
@@ -153,8 +154,8 @@ void BattleWindow::showDamage(const BattleMessage::Hit& hit) {
 
 void BattleWindow::flyEnergy(Vector3 from) {
     ui::Panel& flier = addAt("ModelFly", from);
-    flier.child<ui::ModelLoader>("loader")->SetSceneObject(
-        ResHelper::Instantiate("Entities/Other/EnergyFly", &level().object()), 0.2f);
+    Lookup::child<ui::ModelLoader>(flier, "loader")
+        .SetSceneObject(ResHelper::Instantiate("Entities/Other/EnergyFly", &level().object()), 0.2f);
     const Vector2 target = uis.energyProgress->centreIn(*contentPane()) - flier.size() / 2.0f;
     flier.moveTo(target, distance(flier.position(), target) * flightSecondsPerUnit)
         .onComplete({&flier, &Object::destroy});

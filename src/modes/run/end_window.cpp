@@ -1,4 +1,5 @@
 #include "modes/run/end_window.h"
+#include "framework/lookup.h"
 #include "framework/names/windows.h"
 
 #include "battle/battle_messages.h"
@@ -59,11 +60,11 @@ void EndWindow::OnShown() {
     showMultipliers();
     uis.rewardCountTxt->setNumber(totalBaseReward);
     uis.rewardTypeCtr->setPage(isBonus() ? "diamond" : "coin");
-    uis.endBtn->controller("rewardType")->setPage(uis.rewardTypeCtr->page());
+    Lookup::controller(*uis.endBtn, "rewardType").setPage(uis.rewardTypeCtr->page());
     Archive::AddStar(starsPerWin);
     showRankTier();
     GameEvents::adOffered(adPlacement());
-    uis.endBtn->child("adLoader")->setVisible(!isFirst);
+    Lookup::child(*uis.endBtn, "adLoader").setVisible(!isFirst);
     AdSdkManager::ShowFloat(0.8f, 0.6f);
 }
 
@@ -136,7 +137,7 @@ bool EndWindow::UpdateMultValue() {
     const ui::Panel& bar = *uis.multBar.root;
     const float offCentre = std::abs(uis.multBar.barImage->centreIn(bar).x / bar.width() - 0.5f);
     curMultValue = multipliers()[offCentre <= centreZone ? 0 : offCentre <= middleZone ? 1 : 2];
-    uis.endBtn->child("multTxt")->setText(times(curMultValue));
+    Lookup::child(*uis.endBtn, "multTxt").setText(times(curMultValue));
     uis.endBtn->setText(fmt::format("{}", curMultValue * static_cast<float>(totalBaseReward)));
     return true;
 }
@@ -172,7 +173,7 @@ void EndWindow::onAdEnd() {
 void EndWindow::flyIcon(int worth) {
     ui::Panel& icon = *UIManager::Singleton().CreateUIPage("Main", "FlyComponent", false);
     contentPane()->addChild(icon);
-    icon.controller("icon")->setPage(uis.rewardTypeCtr->page());
+    Lookup::controller(icon, "icon").setPage(uis.rewardTypeCtr->page());
     icon.setCentre(uis.endBtn->centreIn(*contentPane()));
     const Vector2 target = (isBonus() ? uis.diamondBtn : uis.coinBtn)->positionIn(*contentPane()) + landingOffset;
     const Action arrive{this, [this, &icon, worth] {

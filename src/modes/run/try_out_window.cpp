@@ -1,4 +1,5 @@
 #include "modes/run/try_out_window.h"
+#include "framework/lookup.h"
 
 #include "battle/level/level_runtime.h"
 #include "data/archive.h"
@@ -34,8 +35,9 @@ void TryOutWindow::OnInit() {
 void TryOutWindow::buildStage() {
     sceneRoot = ResHelper::Instantiate("TryOutSceneRoot");
     sceneRoot->setPosition(stagePosition);
-    sceneCarRoot = sceneRoot->find("CarRoot");
-    uis.sceneLoader->setTexture(sceneRoot->find("MainCamera")->component<Camera>()->target);
+    sceneCarRoot = &Lookup::node(*sceneRoot, "CarRoot");
+    if (auto* camera = Lookup::node(*sceneRoot, "MainCamera").component<Camera>())
+        uis.sceneLoader->setTexture(camera->target);
 }
 
 void TryOutWindow::makeFree() {
@@ -43,7 +45,7 @@ void TryOutWindow::makeFree() {
     ui::Widget& adIcon = *uis.adBtn->child("adLoader");
     adIcon.setVisible(false);
     adIcon.setWidth(0);
-    uis.root->transition("t0")->stop();
+    Lookup::transition(*uis.root, "t0").stop();
 }
 
 void TryOutWindow::OnClose() {

@@ -1,4 +1,5 @@
 #include "modes/showroom/cars_scene.h"
+#include "framework/lookup.h"
 
 #include "framework/res_helper.h"
 #include "platform/device/device.h"
@@ -25,7 +26,8 @@ void CarsScene::Init() {
     ExitDestory = false;
     sceneRoot = ResHelper::Instantiate("CarsSceneRoot");
     sceneRoot->setPosition(showroomPosition);
-    sceneRoot->find("MainCamera")->component<Camera>()->viewport = showroomViewport();
+    if (auto* camera = Lookup::node(*sceneRoot, "MainCamera").component<Camera>())
+        camera->viewport = showroomViewport();
 }
 
 void CarsScene::Show() {

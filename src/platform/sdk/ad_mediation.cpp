@@ -29,7 +29,8 @@ void BannerAd::setExtra(const std::string& unitId, std::string_view key, std::st
 }
 
 void BannerAd::setBackground(const std::string& unitId, Color color) {
-    if (stripOf(unitId)) strip->child<ui::Graph>("background")->setColor(color);
+    if (auto* background = stripOf(unitId) ? strip->child<ui::Graph>("background") : nullptr)
+        background->setColor(color);
 }
 
 void BannerAd::setVisible(const std::string& unitId, bool visible) {

@@ -43,9 +43,9 @@ void FullScreenAds::display(const AdInfo& ad) {
     if (!view) return onDisplayFailed(ad);
     placeholder = view;
     ui::screen().showModal(*view);
-    view->controller("rewards")->setFlag(rewards);
-    view->child("skipBtn")->onClick.set({this, [this, ad] { close(ad, false); }});
-    view->child("poster")->onClick.set({this, [this, ad] { onClicked(ad); }});
+    if (auto* rewarded = view->controller("rewards")) rewarded->setFlag(rewards);
+    if (auto* skip = view->child("skipBtn")) skip->onClick.set({this, [this, ad] { close(ad, false); }});
+    if (auto* poster = view->child("poster")) poster->onClick.set({this, [this, ad] { onClicked(ad); }});
     countDown(ad);
     Engine::setSuspended(true);
     onDisplayed(ad);
@@ -54,9 +54,9 @@ void FullScreenAds::display(const AdInfo& ad) {
 
 void FullScreenAds::countDown(const AdInfo& ad) {
     const auto showTime = [view = placeholder](float progress) {
-        view->child("bar")->setFillAmount(progress);
-        view->child("secondsTxt")
-            ->setText(std::to_string(std::max(std::lround(std::ceil(length * (1 - progress))), 1L)));
+        if (auto* bar = view->child("bar")) bar->setFillAmount(progress);
+        if (auto* seconds = view->child("secondsTxt"))
+            seconds->setText(std::to_string(std::max(std::lround(std::ceil(length * (1 - progress))), 1L)));
     };
     showTime(0);
     ui::Motion::start(*placeholder, length, showTime).setEase(Ease::Linear);

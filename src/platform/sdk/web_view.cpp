@@ -35,7 +35,7 @@ void WebView::initialize(Notifications notifications, bool transparent, std::str
     agent = std::move(userAgent);
     page = createSystemPanel("WebPage");
     if (!page) return;
-    page->child("paper")->setVisible(!transparent);
+    if (auto* paper = page->child("paper")) paper->setVisible(!transparent);
     page->setVisible(false);
     ui::screen().overlay().insertChild(*page, 0);
 }
@@ -97,10 +97,10 @@ void WebView::fail(const Handler<const std::string&>& notification, std::string 
 
 void WebView::show(std::string_view state, const PageText& text) {
     if (!page) return;
-    page->controller("state")->setPage(state);
-    page->child("titleTxt")->setText(shortened(text.title));
-    page->child("bodyTxt")->setText(shortened(text.body));
-    page->child<ui::Panel>("sheet")->scroller()->scrollTo(0);
+    if (auto* pages = page->controller("state")) pages->setPage(state);
+    if (auto* title = page->child("titleTxt")) title->setText(shortened(text.title));
+    if (auto* body = page->child("bodyTxt")) body->setText(shortened(text.body));
+    if (auto* sheet = page->child<ui::Panel>("sheet"); sheet && sheet->scroller()) sheet->scroller()->scrollTo(0);
 }
 
 void WebView::onDestroy() {

@@ -1,4 +1,5 @@
 #include "modes/board/windows/da_fu_weng_main_window.h"
+#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/config/fixed_ids.h"
@@ -128,14 +129,15 @@ void DaFuWengMainWindow::flyCandies(const BoardMessage::Candies& flight) {
 void DaFuWengMainWindow::launchCandy(Vector2 start) {
     ui::Panel& candy =
         *UIManager::Singleton().CreateUIPage(WinResConfig::DaFuWengMainWindow.package, "FlyComponent", false);
-    candy.child("iconLoader")
-        ->setIcon(UIManagerExtension::GetItemUrl(configs().itemSet.GetItem(ItemId::Candy)->icon()));
+    Lookup::child(candy, "iconLoader")
+        .setIcon(UIManagerExtension::GetItemUrl(configs().itemSet.GetItem(ItemId::Candy)->icon()));
     uis.root->addChild(candy);
     candy.setCentre(start);
     flyingCandies.emplace_back(candy);
 
     const auto flyHome = [this, &candy] {
-        const Vector2 target = uis.levelRewardBtn->child("tangguoImage")->centreIn(*uis.root) - candy.size() / 2.0f;
+        const Vector2 target =
+            Lookup::child(*uis.levelRewardBtn, "tangguoImage").centreIn(*uis.root) - candy.size() / 2.0f;
         candy.moveTo(target, Random::range(shortestFlight, longestFlight))
             .setDelay(hoverSeconds)
             .onComplete({&candy, [this, &candy] { landCandy(candy); }});
@@ -149,7 +151,7 @@ void DaFuWengMainWindow::landCandy(ui::Widget& candy) {
     std::erase(flyingCandies, Ref(candy));
     candy.destroyNow();
     Archive::AddItemCount(ItemId::Candy, 1);
-    uis.levelRewardBtn->transition("getTangGuo")->play();
+    Lookup::transition(*uis.levelRewardBtn, "getTangGuo").play();
 }
 
 }  // namespace ironlane
