@@ -147,6 +147,20 @@ TEST_F(TemplatesTest, FaultsInTheSourceNameTheirLine) {
     }
 }
 
+TEST_F(TemplatesTest, ANodeThatCodeLooksUpMustBeThere) {
+    const char* rig = R"(
+assemblies:
+  rig: {lookups: [arm/hand, eye], parts: [{node: arm, parts: [{node: hand}]}, {node: eye}]}
+templates:
+  Robot: {parts: [{node: body, use: rig}]}
+  Camera:
+    lookups: [body/arm]
+    parts: [{node: body, use: rig}])";
+    EXPECT_EQ(bake(rig), "");
+    EXPECT_THAT(bake(std::string(rig).replace(std::string(rig).find("{node: eye}"), 11, "{node: ear}")),
+                AllOf(HasSubstr("test.yaml:3: the code looks up \"eye\" below \"body\""), HasSubstr("(in Camera)")));
+}
+
 TEST_F(TemplatesTest, FaultsInComponentsNameTheirLine) {
     ASSERT_EQ(bake("templates:\n  Thing:\n    components:\n      Prboe: {}\n      Probe: {amuont: 1, partner: ghost}"),
               "");

@@ -105,6 +105,7 @@ void addCopy(Keys& part, Place place) {
     if (part["paint"]) place.paint = readPaint(part["paint"]);
 
     Node& node = *place.node;
+    for (const Value& path : part["lookups"].items()) node.lookups.emplace_back(path.text(), path.where());
     if (part["use"])
         addUsed(part, place);
     else
@@ -158,6 +159,25 @@ Bounds subtreeBounds(const Node& node, const Matrix4& frame) {
     return bounds;
 }
 
+const Node* findPath(const Node& node, std::string_view path) {
+    const std::string_view first = path.substr(0, path.find('/'));
+    for (const Node& child : node.children) {
+        if (child.name != first) continue;
+        return first.size() == path.size() ? &child : findPath(child, path.substr(first.size() + 1));
+    }
+    return nullptr;
+}
+
+/// Refuses a template that lacks a node that code looks up in it, at the line that declares the lookup.
+void checkLookups(const Node& node) {
+    for (const auto& [path, where] : node.lookups) {
+        if (!findPath(node, path))
+            throw Error(fmt::format("{}: the code looks up \"{}\" below \"{}\", which has no such node", where, path,
+                                    node.name));
+    }
+    for (const Node& child : node.children) checkLookups(child);
+}
+
 void fitColliders(Node& node) {
     for (ComponentDraft& component : node.components) {
         if (component.type != "BoxCollider" || !component.values.contains("fit")) continue;
@@ -181,6 +201,7 @@ Node assemble(const Library& library, const std::string& path) {
     try {
         addAssembly(library.templates.at(path), Scope(evaluation), nullptr, {.node = &root, .isRoot = true});
         fitColliders(root);
+        checkLookups(root);
     } catch (const Error& error) {
         throw Error(fmt::format("{} (in {})", error.what(), path));
     }

@@ -28,6 +28,8 @@ struct Node {
     Surface surface;  ///< All its shapes, in its own space.
     std::vector<ComponentDraft> components;
     std::list<Node> children;
+    /// Paths below this node that the game's code finds by name, each with the "file:line" that declares it.
+    std::vector<std::pair<std::string, std::string>> lookups;
 };
 
 }  // namespace ironlane::bake
