@@ -191,6 +191,8 @@ TEST_F(Building, FaultsNameTheirLine) {
         {"{bind: [okBtn], children: {okBtn: {text: OK}}}", "must be a Button"},
         {"{bind: [stateCtr]}", "no controller \"state\""},
         {"{bind: [tips], children: {tips: {}}}", "has a \"bind\""},
+        {"{lookups: [okBtn], controllers: {ok: [a]}, transitions: {okay: {}}}", "looks up \"okBtn\""},
+        {"{children: {a: {lookups: [b]}}}", "only a component"},
     };
     for (const auto& [page, message] : cases) {
         EXPECT_THAT(bake(std::string("components:\n  Page: ") + page),

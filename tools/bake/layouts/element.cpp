@@ -11,8 +11,8 @@ using ui::WidgetKind;
 
 constexpr int deepestStyle = 8;
 /// Keys that are read where an element is made, not among its properties.
-constexpr std::string_view structureKeys[] = {"use",      "with", "params", "bind", "window",
-                                              "children", "in",   "rename", "style"};
+constexpr std::string_view structureKeys[] = {"use",     "with",     "params", "bind",   "window",
+                                              "lookups", "children", "in",     "rename", "style"};
 
 /// False when the key is no property.
 bool readProperty(Element::Look& look, const std::string& name, const Value& value) {
@@ -108,8 +108,8 @@ void Expander::read(Element& element, const Value& keys, bool isChild) {
     if (!keys.isMap()) keys.fail("expected the keys of \"" + element.name + '"');
     if (isChild && keys["use"]) instantiate(element, library.component(keys["use"]), keys["with"]);
     if (keys["with"] && !keys["use"]) keys["with"].fail("\"with\" needs a \"use\" beside it");
-    if (isChild && (keys["bind"] || keys["params"] || keys["window"]))
-        keys.fail("only a component has \"bind\", \"params\" and \"window\"");
+    if (isChild && (keys["bind"] || keys["params"] || keys["window"] || keys["lookups"]))
+        keys.fail("only a component has \"bind\", \"params\", \"window\" and \"lookups\"");
     const bool fromOutside = isChild && element.component;
     readKeys(element, keys, fromOutside);
     const int inheritedBelow = nextSerial;

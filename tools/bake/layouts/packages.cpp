@@ -25,6 +25,13 @@ std::map<std::string, std::string> bakePackages(Step& step) {
         step.catalogue.provide("image", name);
         indexes[definition.package] += name + '\n';
         if (definition.source["bind"]) headers[bindingFileName(definition)] = bindingHeader(component);
+        for (const Source& wanted : definition.source["lookups"].items()) {
+            const std::string lookup = wanted.text();
+            if (!component.find(lookup) && !component.pagesOf(lookup) && !component.transitions.contains(lookup))
+                wanted.fail(
+                    fmt::format("the code looks up \"{}\", but {} has no child, controller or transition of that name",
+                                lookup, name));
+        }
         if (definition.source["window"].flag(false))
             windows +=
                 fmt::format("inline constexpr PackageComNamePair {0}{{\"{0}\", \"{1}\"}};\n", name, definition.package);
