@@ -43,7 +43,13 @@ Atlas::Shelf* Atlas::Region::findRoom(int width, int height) {
         if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.filled + width <= side) return &shelf;
     }
     const int free = shelves.empty() ? top : shelves.back().top + shelves.back().height;
-    return free + height <= bottom ? &shelves.emplace_back(Shelf{free, height}) : nullptr;
+    if (free + height <= bottom) return &shelves.emplace_back(Shelf{free, height});
+    // Every size gets a shelf of its own, so the rows run out long before the pixels do: rather than start afresh,
+    // put the sprite on any taller shelf that has room.
+    for (Shelf& shelf : shelves) {
+        if (shelf.height >= height && shelf.filled + width <= side) return &shelf;
+    }
+    return nullptr;
 }
 
 void Atlas::empty(Region& region) {
