@@ -53,6 +53,7 @@ LevelRuntime& RunScene::replaceLevel(const LevelItem& row) {
     ResHelper::Instantiate("LevelRoot")->setName(fmt::format("level_{}", row.id()));
     LevelRuntime& level = *LevelRuntime::Singleton();
     level.Load(row, mode.levelType);
+    UIManager::Singleton().Prepare({"BattleWindow", "PauseWindow", mode.failWindow, mode.endWindow});
     return level;
 }
 

@@ -40,6 +40,9 @@ public:
     void Init(const Action& registerWindows = {});
     /// Once a frame, late.
     void Update();
+    /// Paints ahead, one a frame, what windows that will soon open need, so that their first frame costs less. Their
+    /// content is made and thrown away at once: nothing shows, and the windows' own code does not run.
+    void Prepare(std::initializer_list<std::string_view> names);
     static std::string GetDefaultSysLanguage();
     void SetText(const std::string& lang);
     /// Covers the screen above and below that rectangle of pixels.
@@ -156,6 +159,8 @@ private:
     bool isInit = false;
     int haveNewWinEvent = 0;  ///< Countdown to the next `TopWindowUpdate`; 0 when none is due.
     Ref<ui::Panel> uiRootCom;
+    std::deque<std::string> toPrepare;
+    long prepareFrom = 0;  ///< The first frame that may prepare the next of them.
 };
 
 }  // namespace ironlane

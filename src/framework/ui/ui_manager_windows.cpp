@@ -5,6 +5,8 @@
 #include "framework/ui/ui_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/game_time.h"
+#include "platform/ui/screen.h"
 
 namespace ironlane {
 namespace {
@@ -203,6 +205,23 @@ bool UIManager::CanOprScene() const {
 
 void UIManager::Update() {
     if (haveNewWinEvent > 0 && --haveNewWinEvent == 0) raise(EventID::TopWindowUpdate, GetTopWindow());
+    if (toPrepare.empty() || Time::frameCount() < prepareFrom) return;
+    const std::string name = std::move(toPrepare.front());
+    toPrepare.pop_front();
+    const WindowInfo* info = findInfo(name);
+    if (!info || GetWindow(name)) return;
+    ui::Panel* content = CreateUIPage(info->packageName, name, false);
+    if (!content) return;
+    ui::screen().root().addChild(*content);
+    content->fillParent();
+    ui::screen().prepare(*content);
+    content->destroyNow();
+}
+
+void UIManager::Prepare(std::initializer_list<std::string_view> names) {
+    toPrepare.insert(toPrepare.end(), names.begin(), names.end());
+    // Not in the busy frame that asks.
+    prepareFrom = Time::frameCount() + 1;
 }
 
 void UIManager::OnWinEvent(int /*eid*/, const std::any& /*para*/) {

@@ -69,6 +69,7 @@ void DaFuWengScene::openBigBox(const dafuwenGridItem& row) {
 }
 
 void DaFuWengScene::startFight() {
+    UIManager::Singleton().Prepare({"DaFuWengAIBattleSuccessWindow", "DaFuWengAIBattleFailWindow"});
     ResHelper::PlayEffect("Effect/Qmv/dadou", sceneRoot, standingPoint(hostCurGridIndex), brawlEffectTime)
         ->setLocalScale(Vector3(CarDaFuWeng::figureScale));
     const Ref<CarDaFuWeng> enemy = gridDatasRoot->find(std::to_string(hostCurGridIndex + 1))->component<CarDaFuWeng>();

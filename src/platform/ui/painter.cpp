@@ -89,6 +89,12 @@ void Painter::drawRoot(Widget& root, float pixelScale) {
     batch->flush();
 }
 
+void Painter::prepare(Widget& root, float pixelScale) {
+    dry = true;
+    drawRoot(root, pixelScale);
+    dry = false;
+}
+
 bool Painter::postpone(Widget& widget) {
     if (!drawingPostponed) postponed.emplace_back(&widget, state);
     return !drawingPostponed;
@@ -166,6 +172,7 @@ void Painter::drawGlass(Rect rect, float radius) {
 }
 
 void Painter::drawModel(SceneObject& stage) {
+    if (dry) return;
     batch->flush();
     const Affine toClip = Affine{{2 / screenPixels().x, 0}, {0, -2 / screenPixels().y}, {-1, 1}} * state.toPixels *
                           Affine{{1, 0}, {0, -1}} * Affine{.origin = -Vector2(stage.position())};
@@ -199,6 +206,7 @@ Vertex Painter::vertex(Vector2 point, Vector2 uv, Color color) const {
 }
 
 void Painter::emit(const std::shared_ptr<Texture>& texture, const Polygon& polygon) {
+    if (dry) return;
     if (clips.empty()) return batch->add(texture, polygon);
     std::vector<Polygon> pieces{polygon};
     for (const Clip& each : clips) {

@@ -47,6 +47,8 @@ public:
 
     /// Draws a root and all in it, at that many pixels to a unit.
     void drawRoot(Widget& root, float pixelScale);
+    /// Paints what drawing the root would need into the atlas, and draws nothing.
+    void prepare(Widget& root, float pixelScale);
     /// Keeps a widget for when the rest of its root has been drawn. False when that time has come.
     bool postpone(Widget& widget);
 
@@ -86,7 +88,8 @@ private:
     float scale = 1;  ///< Pixels to a unit of the root.
     std::vector<std::pair<Widget*, State>> postponed;
     bool drawingPostponed = false;
-    Polygon quad;  ///< Kept for its memory.
+    bool dry = false;  ///< Only the atlas is filled.
+    Polygon quad;      ///< Kept for its memory.
 };
 
 }  // namespace ironlane::ui

@@ -91,6 +91,13 @@ void Screen::draw() {
     global<Painter>().drawRoot(systemRoot, pixels);
 }
 
+void Screen::prepare(Widget& widget) {
+    if (!Display::isOpen()) return;
+    fitDisplay();
+    Widget::settle();
+    global<Painter>().prepare(widget, pixels);
+}
+
 void Screen::press(Vector2 point) {
     cancelTouch();
     finger = pressPoint = point;

@@ -23,6 +23,9 @@ public:
     void showModal(Widget& widget);
     bool hasModal() const;
 
+    /// Paints ahead what a widget of the root will need, so that its first frame on screen costs no more than others.
+    void prepare(Widget& widget);
+
     /// Pixels to a UI unit.
     float pixelScale() const { return pixels; }
     /// Between root points and pixels counted from the top left.
