@@ -2,6 +2,7 @@
 #include "framework/ui/rich_text_emoji_extensions.h"
 #include "platform/device/files.h"
 #include "platform/render/display.h"
+#include "platform/ui/atlas.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/settings.h"
 #include "support/drawing_test.h"
@@ -70,6 +71,21 @@ TEST_F(Painting, TextsSurviveTheAtlasFillingUpInMidFrame) {
         draw();
         ASSERT_TRUE(steadyRows() == before) << count;
     }
+}
+
+TEST(Atlas, PutsASpriteOnATallerShelfRatherThanStartAfresh) {
+    int flushes = 0, paints = 0;
+    ui::Atlas atlas([&] { ++flushes; });
+    const auto ask = [&](const std::string& key, int width, int height) {
+        return atlas.sprite(ui::Atlas::Section::Pictures, key, width, height, [&](auto*) { ++paints; }).uv;
+    };
+    // Three shelves of tall pictures leave too few rows for a shelf of middle height.
+    const Rect first = ask("tall 0", 1000, 398);
+    for (int index = 1; index < 6; ++index) ask(fmt::format("tall {}", index), 1000, 398);
+    ask("middle", 20, 248);
+    EXPECT_EQ(flushes, 0);
+    EXPECT_EQ(ask("tall 0", 1000, 398), first);
+    EXPECT_EQ(paints, 7);
 }
 
 TEST_F(Painting, BracketsFaceTheirContentInArabic) {
