@@ -1,5 +1,8 @@
 #include "framework/lookup.h"
 
+#include "framework/res_helper.h"
+#include "framework/ui/ui_manager.h"
+
 namespace ironlane::Lookup {
 
 ui::Controller& controller(const ui::Panel& parent, std::string_view name) {
@@ -21,6 +24,20 @@ SceneObject& node(const SceneObject& root, std::string_view path) {
         if (child->name() == path) return *child;
     Log::error("{} has no node \"{}\"", root.name(), path);
     return SceneObject::create(std::string(path), const_cast<SceneObject*>(&root));
+}
+
+SceneObject& instance(std::string_view path, SceneObject* parent) {
+    if (SceneObject* made = ResHelper::Instantiate(path, parent)) return *made;
+    return SceneObject::create(std::string(path), parent);
+}
+
+ui::Panel& page(std::string_view package, std::string_view name, bool resize) {
+    if (ui::Panel* made = UIManager::Singleton().CreateUIPage(package, name, resize)) return *made;
+    Log::error("{} has no page \"{}\"", package, name);
+    ui::Panel& standIn = make<ui::Panel>();
+    standIn.setName(std::string(name));
+    standIn.setVisible(false);
+    return standIn;
 }
 
 }  // namespace ironlane::Lookup

@@ -37,4 +37,11 @@ ui::Transition& transition(const ui::Panel& parent, std::string_view name);
 /// A node by its path ("RayLight_Start/X").
 SceneObject& node(const SceneObject& root, std::string_view path);
 
+/// A template made under `parent` (or at the top); a missing one is logged, and an empty node named by its path stands
+/// in for it.
+SceneObject& instance(std::string_view path, SceneObject* parent = nullptr);
+/// A component of a package made as a page, not yet added anywhere; a missing one is logged, and an empty hidden page
+/// of that name stands in for it.
+ui::Panel& page(std::string_view package, std::string_view name, bool resize = false);
+
 }  // namespace ironlane::Lookup

@@ -8,6 +8,7 @@
 #include "framework/event_dispatcher.h"
 #include "framework/input_manager.h"
 #include "framework/logic_scene_manager.h"
+#include "framework/lookup.h"
 #include "framework/res_helper.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/device/device.h"
@@ -50,7 +51,7 @@ LevelRuntime& RunScene::replaceLevel(const LevelItem& row) {
     if (const LevelRuntime* old = LevelRuntime::Singleton()) old->object().destroyNow();
     levelCfg = &row;
     UIManager::Singleton().Open(mode.waitingWindow, UILayer::MainUI, true);
-    ResHelper::Instantiate("LevelRoot")->setName(fmt::format("level_{}", row.id()));
+    Lookup::instance("LevelRoot").setName(fmt::format("level_{}", row.id()));
     LevelRuntime& level = *LevelRuntime::Singleton();
     level.Load(row, mode.levelType);
     UIManager::Singleton().Prepare({"BattleWindow", "PauseWindow", mode.failWindow, mode.endWindow});

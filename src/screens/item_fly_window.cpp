@@ -93,7 +93,7 @@ void ItemFlyWindow::launchPiece(const FlightOrigin& origin, const Style& style, 
 }
 
 ui::Panel& ItemFlyWindow::spawn(std::string_view component, Vector2 start) {
-    ui::Panel& made = *UIManager::Singleton().CreateUIPage(WinResConfig::ItemFlyWindow.package, component, false);
+    ui::Panel& made = Lookup::page(WinResConfig::ItemFlyWindow.package, component);
     uis.root->addChild(made);
     made.setCentre(uis.root->rootToLocal(start));
     return made;

@@ -176,5 +176,20 @@ TEST_F(Framework, AMissingNameIsLoggedOnceAndStoodInForByAHiddenEmptyOne) {
                                                "model has no node \"Lights/Key\""));
 }
 
+TEST_F(Framework, AMissingTemplateOrPageIsLoggedAndStoodInForByAnEmptyOne) {
+    auto& root = SceneObject::create("stage");
+    SceneObject& model = Lookup::instance("Entities/Nowhere", &root);
+    EXPECT_EQ(model.name(), "Entities/Nowhere");
+    EXPECT_EQ(model.parent(), &root);
+    EXPECT_TRUE(model.children().empty());
+
+    ui::Panel& page = Lookup::page("Nowhere", "FlyComponent");
+    EXPECT_EQ(page.name(), "FlyComponent");
+    EXPECT_FALSE(page.visible());
+    EXPECT_EQ(page.parent(), nullptr);
+    EXPECT_THAT(Log::takeErrors(), testing::Contains("Nowhere has no page \"FlyComponent\""));
+    page.destroyNow();
+}
+
 }  // namespace
 }  // namespace ironlane

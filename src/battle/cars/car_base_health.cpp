@@ -5,6 +5,7 @@
 #include "battle/weapons/weapon.h"
 #include "framework/event_dispatcher.h"
 #include "framework/event_id.h"
+#include "framework/lookup.h"
 #include "framework/object_timers.h"
 #include "framework/res_helper.h"
 #include "platform/math/random.h"
@@ -100,7 +101,7 @@ void CarBase::Death(int reason) {
 }
 
 SceneObject* CarBase::burstIntoParts() {
-    const SceneObject& body = *carTruck->find("carBody");
+    const SceneObject& body = Lookup::node(*carTruck, "carBody");
     SceneObject* mainBody = body.find("mainBody");
     for (SceneObject* part : body.children()) {
         const float sideways = Random::range(-mostSideThrow, mostSideThrow);

@@ -6,6 +6,7 @@
 #include "data/archive.h"
 #include "data/table_extension.h"
 #include "framework/event_dispatcher.h"
+#include "framework/lookup.h"
 #include "framework/names/texts.h"
 #include "home/garage/garage_events.h"
 #include "screens/ui_manager_extension.h"
@@ -71,7 +72,7 @@ void CarComponentWindow::addCells() {
         cell.setName(std::to_string(id));
         MainCarComUpgradeItemCollect(cell).SetText(UIManager::Singleton().curLanguage);
     }
-    ui::Widget& frame = *uis.root->child("frame");
+    ui::Widget& frame = Lookup::child(*uis.root, "frame");
     frame.setHeight(frame.height() - uis.itemList->height() + uis.itemList->contentSize().y);
 }
 

@@ -28,11 +28,11 @@ void CarDaFuWeng::Init() {
 }
 
 void CarDaFuWeng::addLabel() {
-    zhanliBar = ResHelper::Instantiate("Entities/Other/DaFuWengBar", &object());
+    zhanliBar = &Lookup::instance("Entities/Other/DaFuWengBar", &object());
     zhanliBar->setPosition(object().position() + Axis::up * labelHeight);
     zhanliBar->setRotation({});
     // The two plates hang at different heights, so that both can be read in a fight.
-    SceneObject& plate = *zhanliBar->find(isHost ? "playerPlate" : "enemyPlate");
+    SceneObject& plate = Lookup::node(*zhanliBar, isHost ? "playerPlate" : "enemyPlate");
     plate.setActive(true);
     Lookup::node(*zhanliBar, "text").setPosition(plate.position());
 }

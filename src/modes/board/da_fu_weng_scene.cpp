@@ -34,7 +34,7 @@ constexpr Vector3 shrunk{0.01f};
 
 CarDaFuWeng& makeToken(int carId, SceneObject& parent) {
     const CarItem& row = *configs().CarSet.GetItem(carId);
-    auto& token = ResHelper::Instantiate(row.templatePath(), &parent)->addComponent<CarDaFuWeng>();
+    auto& token = Lookup::instance(row.templatePath(), &parent).addComponent<CarDaFuWeng>();
     token.cfg = &row;
     return token;
 }
@@ -97,7 +97,7 @@ void DaFuWengScene::loadLevel() {
     gridTransforms.clear();
 
     // Every board that is drawn has the same id, so a stored one is not trusted to name a template.
-    sceneRoot = ResHelper::Instantiate(fmt::format("Entities/DaFuWong/DaFuWong_{:02}", firstBoard));
+    sceneRoot = &Lookup::instance(fmt::format("Entities/DaFuWong/DaFuWong_{:02}", firstBoard));
     sceneRoot->setPosition(boardPosition);
     gridDatasRoot = sceneRoot->find("GridDatas");
     for (int grid = 1; grid <= boardGridCount; ++grid)
@@ -124,10 +124,10 @@ void DaFuWengScene::placeGrid(int grid) {
 }
 
 SceneObject& DaFuWengScene::makeGridModel(int grid) {
-    SceneObject& anchor = *sceneRoot->find(fmt::format("Nodes/{}", grid));
+    SceneObject& anchor = Lookup::node(*sceneRoot, fmt::format("Nodes/{}", grid));
     anchor.setActive(false);
     const dafuwenGridItem& row = *Archive::GetDaFuWengGridData(grid);
-    SceneObject& model = *ResHelper::Instantiate(row.templatePath(), sceneRoot);
+    SceneObject& model = Lookup::instance(row.templatePath(), sceneRoot);
     model.setName(std::to_string(row.id()));
     model.setPosition(anchor.position());
     model.setRotation(anchor.rotation());
@@ -148,8 +148,7 @@ void DaFuWengScene::CreateHost() {
 
     setHostGrid(Archive::GetDaFuWengHostLastGridIndex() - 1);
     host->object().setPosition(standingPoint(hostCurGridIndex));
-    ResHelper::AddChild(*ResHelper::Instantiate("Effect/Qmv/Role_zhishijiantou"), &host->object(),
-                        Axis::up * pointerHeight);
+    ResHelper::AddChild(Lookup::instance("Effect/Qmv/Role_zhishijiantou"), &host->object(), Axis::up * pointerHeight);
     AdjustHostPos();
 }
 

@@ -122,7 +122,7 @@ void BattleWindow::showTip() {
 }
 
 ui::Panel& BattleWindow::addAt(std::string_view item, Vector3 point) {
-    ui::Panel& added = *UIManager::Singleton().CreateUIPage("Main", item, false);
+    ui::Panel& added = Lookup::page("Main", item);
     contentPane()->addChild(added);
     if (const Camera* camera = Camera::main()) {
         added.setCentre(contentPane()->rootToLocal(

@@ -145,7 +145,7 @@ bool EndWindow::UpdateMultValue() {
 void EndWindow::ad() {
     if (stage != Stage::Choosing) return;
     stage = Stage::WatchingAd;
-    ui::Transition& flag = *uis.multBar.root->transition("flagMove");
+    ui::Transition& flag = Lookup::transition(*uis.multBar.root, "flagMove");
     if (isFirst || AdSdkManager::IsRewardedReady()) {
         flag.setPaused(true);
         UpdateMultValue();
@@ -171,7 +171,7 @@ void EndWindow::onAdEnd() {
 }
 
 void EndWindow::flyIcon(int worth) {
-    ui::Panel& icon = *UIManager::Singleton().CreateUIPage("Main", "FlyComponent", false);
+    ui::Panel& icon = Lookup::page("Main", "FlyComponent");
     contentPane()->addChild(icon);
     Lookup::controller(icon, "icon").setPage(uis.rewardTypeCtr->page());
     icon.setCentre(uis.endBtn->centreIn(*contentPane()));

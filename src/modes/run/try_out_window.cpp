@@ -33,7 +33,7 @@ void TryOutWindow::OnInit() {
 }
 
 void TryOutWindow::buildStage() {
-    sceneRoot = ResHelper::Instantiate("TryOutSceneRoot");
+    sceneRoot = &Lookup::instance("TryOutSceneRoot");
     sceneRoot->setPosition(stagePosition);
     sceneCarRoot = &Lookup::node(*sceneRoot, "CarRoot");
     if (auto* camera = Lookup::node(*sceneRoot, "MainCamera").component<Camera>())
@@ -42,7 +42,7 @@ void TryOutWindow::buildStage() {
 
 void TryOutWindow::makeFree() {
     uis.closeBtn->setVisible(false);
-    ui::Widget& adIcon = *uis.adBtn->child("adLoader");
+    ui::Widget& adIcon = Lookup::child(*uis.adBtn, "adLoader");
     adIcon.setVisible(false);
     adIcon.setWidth(0);
     Lookup::transition(*uis.root, "t0").stop();

@@ -24,7 +24,7 @@ Rect showroomViewport() {
 
 void CarsScene::Init() {
     ExitDestory = false;
-    sceneRoot = ResHelper::Instantiate("CarsSceneRoot");
+    sceneRoot = &Lookup::instance("CarsSceneRoot");
     sceneRoot->setPosition(showroomPosition);
     if (auto* camera = Lookup::node(*sceneRoot, "MainCamera").component<Camera>())
         camera->viewport = showroomViewport();

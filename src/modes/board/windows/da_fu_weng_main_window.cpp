@@ -127,8 +127,7 @@ void DaFuWengMainWindow::flyCandies(const BoardMessage::Candies& flight) {
 }
 
 void DaFuWengMainWindow::launchCandy(Vector2 start) {
-    ui::Panel& candy =
-        *UIManager::Singleton().CreateUIPage(WinResConfig::DaFuWengMainWindow.package, "FlyComponent", false);
+    ui::Panel& candy = Lookup::page(WinResConfig::DaFuWengMainWindow.package, "FlyComponent");
     Lookup::child(candy, "iconLoader")
         .setIcon(UIManagerExtension::GetItemUrl(configs().itemSet.GetItem(ItemId::Candy)->icon()));
     uis.root->addChild(candy);
