@@ -10,9 +10,9 @@ namespace ironlane {
 
 void registerGameComponents() {
     registerBattleComponents();
-    registerComponent<FogEnableForCamera>("FogEnableForCamera");
-    registerComponent<GlobalRenderParam>("GlobalRenderParam");
-    registerComponent<UIModelDepthSort>("UIModelDepthSort");
+    registerComponent<FogEnableForCamera>();
+    registerComponent<GlobalRenderParam>();
+    registerComponent<UIModelDepthSort>();
 }
 
 }  // namespace ironlane

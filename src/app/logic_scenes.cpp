@@ -12,25 +12,25 @@ namespace ironlane {
 namespace {
 
 template <class Scene>
-void add(std::string name) {
-    LogicSceneManager::Singleton().RegisterScene<Scene>(std::move(name));
+void add() {
+    LogicSceneManager::Singleton().RegisterScene<Scene>();
 }
 
 }  // namespace
 
 void registerLogicScenes() {
     // Home, and the levels of the main road
-    add<MainScene>("MainScene");
+    add<MainScene>();
     // Boss fights
-    add<BossScene>("BossScene");
+    add<BossScene>();
     // The one-life challenge
-    add<OneLifePassScene>("OneLifePassScene");
+    add<OneLifePassScene>();
     // The dice board
-    add<DaFuWengScene>("DaFuWengScene");
+    add<DaFuWengScene>();
     // The garage
-    add<CarsScene>("CarsScene");
+    add<CarsScene>();
     // The shop
-    add<ShopScene>("ShopScene");
+    add<ShopScene>();
 }
 
 }  // namespace ironlane

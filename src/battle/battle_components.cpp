@@ -21,26 +21,26 @@
 namespace ironlane {
 
 void registerBattleComponents() {
-    registerComponent<FollowCamera>("FollowCamera");
-    registerComponent<CarPropsDiamond>("CarPropsDiamond");
-    registerComponent<CarPropsHpBar>("CarPropsHpBar");
-    registerComponent<CarRankBar>("CarRankBar");
-    registerComponent<PlaneReflection>("PlaneReflection");
-    registerComponent<WeaponTrail>("WeaponTrail");
-    registerComponent<LevelEditor>("LevelEditor");
-    registerComponent<LevelRuntime>("LevelRuntime");
-    registerComponent<MapPropsAccelerator>("MapPropsAccelerator");
-    registerComponent<MapPropsAIStartPoint>("MapPropsAIStartPoint");
-    registerComponent<MapPropsAirObstacle>("MapPropsAirObstacle");
-    registerComponent<MapPropsAnimated>("MapPropsAnimated");
-    registerComponent<MapPropsAutoRun>("MapPropsAutoRun");
-    registerComponent<MapPropsEnd>("MapPropsEnd");
-    registerComponent<MapPropsObstacle>("MapPropsObstacle");
-    registerComponent<ObstacleCollisionHolder>("ObstacleCollisionHolder");
-    registerComponent<MapPropsDiamond>("MapPropsDiamond");
-    registerComponent<MapPropsEnergy>("MapPropsEnergy");
-    registerComponent<MapPropsVehicle>("MapPropsVehicle");
-    registerComponent<PropsDead>("PropsDead");
+    registerComponent<FollowCamera>();
+    registerComponent<CarPropsDiamond>();
+    registerComponent<CarPropsHpBar>();
+    registerComponent<CarRankBar>();
+    registerComponent<PlaneReflection>();
+    registerComponent<WeaponTrail>();
+    registerComponent<LevelEditor>();
+    registerComponent<LevelRuntime>();
+    registerComponent<MapPropsAccelerator>();
+    registerComponent<MapPropsAIStartPoint>();
+    registerComponent<MapPropsAirObstacle>();
+    registerComponent<MapPropsAnimated>();
+    registerComponent<MapPropsAutoRun>();
+    registerComponent<MapPropsEnd>();
+    registerComponent<MapPropsObstacle>();
+    registerComponent<ObstacleCollisionHolder>();
+    registerComponent<MapPropsDiamond>();
+    registerComponent<MapPropsEnergy>();
+    registerComponent<MapPropsVehicle>();
+    registerComponent<PropsDead>();
 }
 
 }  // namespace ironlane

@@ -6,6 +6,7 @@
 
 #include "framework/logic_scene_base.h"
 #include "framework/singleton.h"
+#include "platform/device/type_name.h"
 
 namespace ironlane {
 
@@ -14,8 +15,9 @@ class LogicSceneManager final : public SingletonBase<LogicSceneManager> {
 public:
     std::set<std::string> changeSceneCloseWindowNames;  ///< Windows that every change of scene closes.
 
+    /// Registers the class under its own name, which `EnterScene` takes, or else under `sceneName`.
     template <std::derived_from<LogicSceneBase> Scene>
-    void RegisterScene(std::string sceneName) {
+    void RegisterScene(std::string sceneName = unqualifiedTypeName(typeid(Scene))) {
         factories[std::move(sceneName)] = []() -> LogicSceneBase& { return make<Scene>(); };
     }
 

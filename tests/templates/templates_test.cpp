@@ -36,7 +36,7 @@ class TemplatesTest : public EngineTest {
 protected:
     TemplatesTest() {
         device().assetsDir = dataDir + "/assets";
-        registerComponent<Probe>("Probe");
+        registerComponent<Probe>();
         Files::makeFolders(dataDir + "/content/templates");
     }
 

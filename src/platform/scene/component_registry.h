@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/device/type_name.h"
 #include "platform/scene/scene_object.h"
 
 namespace ironlane {
@@ -19,10 +20,11 @@ Adder find(std::string_view name);
 Component* componentNamed(const SceneObject& object, std::string_view name);
 }  // namespace ComponentRegistry
 
+/// Registers the class under its own name, which is the name that templates give it.
 template <std::derived_from<Component> T>
-void registerComponent(std::string name) {
+void registerComponent() {
     ComponentRegistry::define(
-        std::move(name), [](SceneObject& object) -> Component& { return object.addComponent<T>(); },
+        unqualifiedTypeName(typeid(T)), [](SceneObject& object) -> Component& { return object.addComponent<T>(); },
         [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
 }
 

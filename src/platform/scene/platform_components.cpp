@@ -24,34 +24,34 @@ namespace ironlane {
 
 void registerPlatformComponents() {
     // Drawing
-    registerComponent<Camera>("Camera");
-    registerComponent<ContactShadow>("ContactShadow");
-    registerComponent<Light>("Light");
-    registerComponent<LineRenderer>("LineRenderer");
-    registerComponent<MeshRenderer>("MeshRenderer");
-    registerComponent<ParticleSystem>("ParticleSystem");
-    registerComponent<ShadowFloor>("ShadowFloor");
-    registerComponent<TextRenderer>("TextRenderer");
+    registerComponent<Camera>();
+    registerComponent<ContactShadow>();
+    registerComponent<Light>();
+    registerComponent<LineRenderer>();
+    registerComponent<MeshRenderer>();
+    registerComponent<ParticleSystem>();
+    registerComponent<ShadowFloor>();
+    registerComponent<TextRenderer>();
 
     // Physics
-    registerComponent<RigidBody>("RigidBody");
-    registerComponent<BoxCollider>("BoxCollider");
-    registerComponent<SphereCollider>("SphereCollider");
-    registerComponent<CapsuleCollider>("CapsuleCollider");
-    registerComponent<HullCollider>("HullCollider");
-    registerComponent<WheelCollider>("WheelCollider");
-    registerComponent<BallJoint>("BallJoint");
+    registerComponent<RigidBody>();
+    registerComponent<BoxCollider>();
+    registerComponent<SphereCollider>();
+    registerComponent<CapsuleCollider>();
+    registerComponent<HullCollider>();
+    registerComponent<WheelCollider>();
+    registerComponent<BallJoint>();
 
     // Animation
-    registerComponent<Animator>("Animator");
-    registerComponent<ClipPlayer>("ClipPlayer");
+    registerComponent<Animator>();
+    registerComponent<ClipPlayer>();
 
     // Input
-    registerComponent<DragRecognizer>("DragRecognizer");
-    registerComponent<PinchRecognizer>("PinchRecognizer");
-    registerComponent<TapRecognizer>("TapRecognizer");
-    registerComponent<LongPressRecognizer>("LongPressRecognizer");
-    registerComponent<SwipeRecognizer>("SwipeRecognizer");
+    registerComponent<DragRecognizer>();
+    registerComponent<PinchRecognizer>();
+    registerComponent<TapRecognizer>();
+    registerComponent<LongPressRecognizer>();
+    registerComponent<SwipeRecognizer>();
 }
 
 }  // namespace ironlane
