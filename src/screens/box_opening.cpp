@@ -26,7 +26,7 @@ ui::Panel& prizeLayer(const ui::Panel& root) {
 void popReward(ui::Panel& root, ui::Panel& box, const ui::Widget& cell, RewardItem reward) {
     Lookup::transition(box, "popReward").play();
 
-    ui::Panel& prize = *ui::Packages::create("Main", "CommonReward3");
+    ui::Panel& prize = Lookup::page("Main", "CommonReward3");
     UIManagerExtension::SetItemInfo(prize, reward.itemId, reward.count);
     prizeLayer(root).addChild(prize);
     const Vector2 start = box.positionIn(root) + Vector2(-prize.width() / 2, mouthDepth);

@@ -192,12 +192,19 @@ TEST_F(Building, FaultsNameTheirLine) {
         {"{bind: [stateCtr]}", "no controller \"state\""},
         {"{bind: [tips], children: {tips: {}}}", "has a \"bind\""},
         {"{lookups: [okBtn], controllers: {ok: [a]}, transitions: {okay: {}}}", "looks up \"okBtn\""},
+        {"{lookups: [a/b], children: {a: {}, b: {}}}", "looks up \"a/b\""},
         {"{children: {a: {lookups: [b]}}}", "only a component"},
     };
     for (const auto& [page, message] : cases) {
         EXPECT_THAT(bake(std::string("components:\n  Page: ") + page),
                     testing::AllOf(HasSubstr("test.yaml:2:"), HasSubstr(message)));
     }
+}
+
+TEST_F(Building, ALookupFindsAChildInsideAPlacedComponent) {
+    EXPECT_EQ(bake("components:\n  Key: {children: {icon: {}}}\n"
+                   "  Page: {lookups: [key/icon], children: {key: {use: Key}}}"),
+              "");
 }
 
 TEST_F(Building, ABindingHeaderLastsAsLongAsItsDeclaration) {

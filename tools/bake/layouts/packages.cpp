@@ -9,6 +9,21 @@
 
 namespace ironlane::bake {
 
+namespace {
+
+/// A child by its path through the components placed in it ("buyBtn/iconLoader"), or null.
+const Element* findPath(const Element& component, const std::string& path) {
+    const Element* at = &component;
+    for (std::size_t start = 0; at && start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        at = at->find(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return at;
+}
+
+}  // namespace
+
 std::map<std::string, std::string> bakePackages(Step& step) {
     Library library;
     const auto folder = std::filesystem::path(step.contentDir) / "ui";
@@ -27,7 +42,7 @@ std::map<std::string, std::string> bakePackages(Step& step) {
         if (definition.source["bind"]) headers[bindingFileName(definition)] = bindingHeader(component);
         for (const Source& wanted : definition.source["lookups"].items()) {
             const std::string lookup = wanted.text();
-            if (!component.find(lookup) && !component.pagesOf(lookup) && !component.transitions.contains(lookup))
+            if (!findPath(component, lookup) && !component.pagesOf(lookup) && !component.transitions.contains(lookup))
                 wanted.fail(
                     fmt::format("the code looks up \"{}\", but {} has no child, controller or transition of that name",
                                 lookup, name));
