@@ -35,8 +35,12 @@ std::string GetItemUrl(std::string_view res) {
 }
 
 void setItemIcons(ui::Panel& item, const itemItem& itemCfg) {
-    Lookup::child(item, "iconLoader").setIcon(GetItemUrl(itemCfg.icon()));
-    Lookup::child(item, "bgLoader").setIcon(GetItemUrl(itemCfg.bgIcon()));
+    setItemIcons(Lookup::child(item, "iconLoader"), Lookup::child(item, "bgLoader"), itemCfg);
+}
+
+void setItemIcons(ui::Widget& iconLoader, ui::Widget& bgLoader, const itemItem& itemCfg) {
+    iconLoader.setIcon(GetItemUrl(itemCfg.icon()));
+    bgLoader.setIcon(GetItemUrl(itemCfg.bgIcon()));
 }
 
 void SetItemInfo(ui::Panel& item, const itemItem& itemCfg, int count) {

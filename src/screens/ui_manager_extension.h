@@ -53,6 +53,8 @@ void ShowDaFuWengRewardsBaoXiang(const RewardList& rewards, std::string_view rea
 std::string GetItemUrl(std::string_view res);
 /// Fills a cell's "iconLoader" and "bgLoader".
 void setItemIcons(ui::Panel& item, const itemItem& itemCfg);
+/// The same, for a cell read through its binding.
+void setItemIcons(ui::Widget& iconLoader, ui::Widget& bgLoader, const itemItem& itemCfg);
 /// Fills those and its "title". An unknown id leaves the cell as it is.
 void SetItemInfo(ui::Panel& item, const itemItem& itemCfg, int count);
 void SetItemInfo(ui::Panel& item, int itemId, int count);

@@ -1,11 +1,12 @@
 #include "home/rewards/sign_window.h"
-#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/table_extension.h"
 #include "framework/names/texts.h"
 #include "home/rewards/reward_preview.h"
 #include "platform/ui/label.h"
+#include "screens/bindings/main_sign_item_big_collect.h"
+#include "screens/bindings/main_sign_item_collect.h"
 #include "services/ads/ad_sdk_manager.h"
 #include "services/analytics/game_events.h"
 
@@ -16,12 +17,12 @@ constexpr int daysInWeek = 7;
 constexpr Vector2 floatingAdPlace{0.7f, 0.65f};  ///< Fractions of the screen.
 
 /// An ordinary day shows only its first reward. False when there is nothing to show.
-bool showSingleReward(ui::Panel& cell, const signinItem& day) {
+bool showSingleReward(const MainSignItemCollect& cell, const signinItem& day) {
     const auto* row = day.rewardIds().empty() ? nullptr : configs().RewardItemSet.GetItem(day.rewardIds().front());
     const auto* item = row ? configs().itemSet.GetItem(row->itemId()) : nullptr;
     if (!item) return false;
-    UIManagerExtension::setItemIcons(cell, *item);
-    Lookup::child<ui::Label>(cell, "countTxt").setNumber(UIManagerExtension::drawReward(*row).count);
+    UIManagerExtension::setItemIcons(*cell.iconLoader, *cell.bgLoader, *item);
+    cell.countTxt->setNumber(UIManagerExtension::drawReward(*row).count);
     return true;
 }
 
@@ -54,17 +55,25 @@ void SignWindow::showWeek() {
     for (int day = 0; day < std::min(daysInWeek, rows.size()); ++day) {
         const signinItem& row = rows.getList()[firstRow + day];
         ui::Panel& cell = *uis.itemList->cell(day);
-        Lookup::child(cell, "dayTxt").setText(TableExtension::GetLanguageTextFormat(Text::SignDay, day + 1));
+        const std::string title = TableExtension::GetLanguageTextFormat(Text::SignDay, day + 1);
+        Ref<ui::Controller> get;
+        // The last day of the week is the big cell, with all its rewards.
         if (day == daysInWeek - 1) {
-            previewRewards(Lookup::child<ui::List>(cell, "itemList"), UIManagerExtension::rewardRows(row.rewardIds()));
-        } else if (!showSingleReward(cell, row)) {
-            continue;
+            const MainSignItemBigCollect big(cell);
+            big.dayTxt->setText(title);
+            previewRewards(*big.itemList, UIManagerExtension::rewardRows(row.rewardIds()));
+            get = big.getCtr;
+        } else {
+            const MainSignItemCollect small(cell);
+            small.dayTxt->setText(title);
+            if (!showSingleReward(small, row)) continue;
+            get = small.getCtr;
         }
 
         const bool isDue = day == today && Archive::CanSign();
-        Lookup::controller(cell, "get").setPage(day < today ? "have" : isDue ? "canGet" : "future");
+        get->setPage(day < today ? "have" : isDue ? "canGet" : "future");
         if (day == today) {
-            curCanGetItem = cell;
+            curCanGet = get;
             curCfg = &row;
         }
     }
@@ -84,7 +93,7 @@ void SignWindow::sign(int times, const ui::Widget* from) {
     UIManagerExtension::RewardRows rows;
     for (const auto* row : UIManagerExtension::rewardRows(curCfg->rewardIds())) rows.insert(rows.end(), times, row);
 
-    Lookup::controller(*curCanGetItem, "get").setPage("have");
+    curCanGet->setPage("have");
     Archive::SetSign();
     Archive::AddSignDayCount();
     UIManagerExtension::ShowRewards(rows, from, "signIn");

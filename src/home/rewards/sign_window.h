@@ -18,7 +18,7 @@ private:
     void claimDouble();
     void sign(int times, const ui::Widget* from);
 
-    Ref<ui::Panel> curCanGetItem;        ///< The cell of the day that is signed next.
+    Ref<ui::Controller> curCanGet;       ///< The "get" state of the day that is signed next.
     const signinItem* curCfg = nullptr;  ///< Its row.
 };
 

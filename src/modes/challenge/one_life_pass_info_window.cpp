@@ -1,5 +1,4 @@
 #include "modes/challenge/one_life_pass_info_window.h"
-#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/config/tuning.h"
@@ -7,6 +6,8 @@
 #include "framework/logic_scene_manager.h"
 #include "framework/names/texts.h"
 #include "framework/object_timers.h"
+#include "screens/bindings/main_one_life_pass_item_big_collect.h"
+#include "screens/bindings/main_one_life_pass_item_collect.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_scene_id.h"
 #include "services/ads/ad_sdk_manager.h"
@@ -42,19 +43,26 @@ void OneLifePassInfoWindow::OnHide() {
 
 void OneLifePassInfoWindow::showStage(int stage, ui::Panel& cell) const {
     using namespace UIManagerExtension;
-    Lookup::child(cell, "dayTxt").setText(GetLanguageTextFormat(Text::ChallengeStage, stage + 1));
-    Lookup::controller(cell, "get").setPage(stage < Archive::GetOneLifePassCmpLevelCount() ? "have" : "future");
+    const std::string title = GetLanguageTextFormat(Text::ChallengeStage, stage + 1);
+    const char* state = stage < Archive::GetOneLifePassCmpLevelCount() ? "have" : "future";
     const RewardRows rows = rewardRows(Archive::GetOneLifePassStage(stage).rewardIds());
     if (stage < challengeStageCount - 1) {
+        const MainOneLifePassItemCollect small(cell);
+        small.dayTxt->setText(title);
+        small.getCtr->setPage(state);
         // A prize of an item that the tables lack leaves the cell as the layout has it.
         const itemItem* prize = rows.empty() ? nullptr : configs().itemSet.GetItem(rows[0]->itemId());
         if (!prize) return;
-        setItemIcons(cell, *prize);
-        return Lookup::child(cell, "countTxt").setText(std::to_string(drawReward(*rows[0]).count));
+        setItemIcons(*small.iconLoader, *small.bgLoader, *prize);
+        return small.countTxt->setText(std::to_string(drawReward(*rows[0]).count));
     }
-    ui::List& prizes = Lookup::child<ui::List>(cell, "itemList");
-    prizes.clearCells();
-    for (const RewardItem& reward : drawRewards(rows)) SetItemInfo(prizes.addCell(), reward.itemId, reward.count);
+    // The last stage is the big cell, with all its prizes.
+    const MainOneLifePassItemBigCollect big(cell);
+    big.dayTxt->setText(title);
+    big.getCtr->setPage(state);
+    big.itemList->clearCells();
+    for (const RewardItem& reward : drawRewards(rows))
+        SetItemInfo(big.itemList->addCell(), reward.itemId, reward.count);
 }
 
 void OneLifePassInfoWindow::RefreshActiveState() {
