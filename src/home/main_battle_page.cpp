@@ -11,6 +11,7 @@
 #include "framework/names/texts.h"
 #include "framework/object_timers.h"
 #include "framework/ui/ui_manager.h"
+#include "screens/bindings/main_level_bar_collect.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_sdk_manager.h"
 #include "services/analytics/game_events.h"
@@ -94,10 +95,10 @@ void MainBattlePage::Refresh() {
     bar.setWidth(static_cast<float>(theme.levels().size()) * levelCellWidth + levelBarMargin);
     const int current = Archive::GetLevelIndex();
     for (int i = 0; i < std::ssize(theme.levels()); ++i) {
-        ui::Panel& cell = bar.addCell();
-        Lookup::controller(cell, "levelState").setPage(i == current ? "current" : i < current ? "old" : "will");
+        const MainLevelBarCollect cell(bar.addCell());
+        cell.levelStateCtr->setPage(i == current ? "current" : i < current ? "old" : "will");
         const bool isNormal = configs().LevelSet.GetItem(theme.levels()[i])->type() == LevelType::Normal;
-        Lookup::controller(cell, "rewardLevel").setPage(isNormal ? "no" : "yes");
+        cell.rewardLevelCtr->setPage(isNormal ? "no" : "yes");
     }
     updateStar();
 }

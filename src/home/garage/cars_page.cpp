@@ -14,6 +14,7 @@
 #include "home/garage/pack_window.h"
 #include "modes/showroom/turntable.h"
 #include "platform/device/log.h"
+#include "screens/bindings/main_garage_car_collect.h"
 #include "screens/guide_manger.h"
 #include "screens/ui_manager_extension.h"
 
@@ -48,8 +49,9 @@ void CarsPage::OnInit() {
 void CarsPage::addCarCell(const CarItem& car) {
     ui::Panel& cell = uis.carList->addCell();
     cell.data = car.id();
-    Lookup::controller(cell, "quality").setPage(car.quality());
-    Lookup::child(cell, "carIconLoader").setIcon(UIManagerExtension::GetItemUrl(car.icon()));
+    const MainGarageCarCollect cellUis(cell);
+    cellUis.qualityCtr->setPage(car.quality());
+    cellUis.carIconLoader->setIcon(UIManagerExtension::GetItemUrl(car.icon()));
     cell.onClick.set({this, [this, &car] {
                           OnUpdateSelect(car, true);
                           RefreshRedPoints();
@@ -123,7 +125,7 @@ void CarsPage::OnUpdateSelect(const CarItem& cfg, bool reloadModel) {
     showPower();
     if (!owned) showUnlocking();
     for (ui::Widget* cell : uis.carList->children())
-        Lookup::controller(*cell->as<ui::Panel>(), "have").setFlag(Archive::HaveCar(carIdOf(*cell)));
+        MainGarageCarCollect(*cell->as<ui::Panel>()).haveCtr->setFlag(Archive::HaveCar(carIdOf(*cell)));
     if (owned && nextAttribute && nextAttribute->bigBaoYang()) startBigLevelUpWait();
 }
 
@@ -171,7 +173,7 @@ void CarsPage::RefreshRedPoints() {
     uis.hechengRedPot.root->setVisible(IsCarCanMerge(curCarCfg->id()));
     uis.gailiangRedPot.root->setVisible(IsCarCanGaiLiang(curCarCfg->id()));
     for (ui::Widget* cell : uis.carList->children())
-        Lookup::child(*cell->as<ui::Panel>(), "redDot").setVisible(HaveCarRedPoint(carIdOf(*cell)));
+        MainGarageCarCollect(*cell->as<ui::Panel>()).redDot.root->setVisible(HaveCarRedPoint(carIdOf(*cell)));
     EventDispatcher::Singleton().DispatchEvent(EventID::RedDotDataChange);
 }
 

@@ -1,11 +1,11 @@
 #include "home/rewards/watch_ad_reward_window.h"
-#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "data/red_point_data_filter.h"
 #include "data/table_extension.h"
 #include "framework/names/texts.h"
 #include "home/rewards/reward_preview.h"
+#include "screens/bindings/main_watch_ad_reward_cell_collect.h"
 
 namespace ironlane {
 namespace {}  // namespace
@@ -38,7 +38,7 @@ void WatchAdRewardWindow::showState(const Slot& slot) const {
     slot.itemUis.getCtr->setPage(claimed ? "have" : canClaim(slot) ? "canGet" : "future");
     const ui::List& cells = *slot.itemUis.itemList;
     for (int index = 0; index < cells.itemCount(); ++index)
-        Lookup::child(*cells.cell(index), "getImage").setVisible(claimed);
+        MainWatchAdRewardCellCollect(*cells.cell(index)).getImage->setVisible(claimed);
 }
 
 void WatchAdRewardWindow::claim(const Slot& slot) const {

@@ -7,6 +7,7 @@
 #include "framework/logic_scene_manager.h"
 #include "framework/names/texts.h"
 #include "modes/boss/boss_scene.h"
+#include "screens/bindings/main_boss_car_cell_collect.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_scene_id.h"
 #include "services/ads/ad_sdk_manager.h"
@@ -39,9 +40,10 @@ void BossSelectHostCarWindow::listCars() {
     for (const int id : ids) {
         const CarItem& car = *configs().CarSet.GetItem(id);
         ui::Panel& cell = uis.carList->addCell();
-        Lookup::controller(cell, "quality").setPage(car.quality());
-        Lookup::controller(cell, "have").setFlag(Archive::HaveCar(id));
-        Lookup::child(cell, "carIconLoader").setIcon(UIManagerExtension::GetItemUrl(car.icon()));
+        const MainBossCarCellCollect cellUis(cell);
+        cellUis.qualityCtr->setPage(car.quality());
+        cellUis.haveCtr->setFlag(Archive::HaveCar(id));
+        cellUis.carIconLoader->setIcon(UIManagerExtension::GetItemUrl(car.icon()));
         cell.data = id;
         cell.onClick.set({this, [this, id] { UpdateSelectCar(id); }});
     }

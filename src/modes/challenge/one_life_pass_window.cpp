@@ -1,8 +1,8 @@
 #include "modes/challenge/one_life_pass_window.h"
-#include "framework/lookup.h"
 
 #include "data/archive.h"
 #include "modes/run_scene.h"
+#include "screens/bindings/main_one_life_pass_step_collect.h"
 
 namespace ironlane {
 
@@ -14,9 +14,9 @@ void OneLifePassWindow::OnInit() {
 void OneLifePassWindow::OnShown() {
     const int cleared = Archive::GetOneLifePassCmpLevelCount();
     for (int stage = 0; stage < challengeStageCount; ++stage) {
-        const ui::Panel& cell = *uis.levelBar.barList->cell(stage);
-        Lookup::controller(cell, "levelState").setPage(stage < cleared ? "old" : stage == cleared ? "current" : "will");
-        Lookup::child(cell, "idTxt").setText(std::to_string(stage + 1));
+        const MainOneLifePassStepCollect cell(*uis.levelBar.barList->cell(stage));
+        cell.levelStateCtr->setPage(stage < cleared ? "old" : stage == cleared ? "current" : "will");
+        cell.idTxt->setText(std::to_string(stage + 1));
     }
 }
 
