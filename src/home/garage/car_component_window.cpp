@@ -89,7 +89,7 @@ void CarComponentWindow::refresh() {
 }
 
 void CarComponentWindow::showWeapon(const MainCarComUpgradeItemCollect& cell, const WeaponUpgrade& upgrade) {
-    upgrade.showOn(*cell.root->child<ui::Panel>("item"));
+    upgrade.showOn(Lookup::child<ui::Panel>(*cell.root, "item"));
     if (!upgrade.isAtTop() && !upgrade.isAffordable()) GameEvents::adOffered(AdSceneId::CarModuleUpgrade);
     cell.stateCtr->setPage(statePage(upgrade));
     cell.infoTxt->setText(TableExtension::GetLanguageTextFormat(upgrade.weaponCfg.description(), upgrade.level + 1));

@@ -46,7 +46,7 @@ void CarsPage::showUnlocking() {
     uis.suiPianStateCtr->setPage(suiPianCount < car.unlockSuiPianCount() ? "notfull" : "full");
     uis.suipianProgress->setMax(car.unlockSuiPianCount());
     uis.suipianProgress->tweenValue(suiPianCount, progressTweenTime);
-    UIManagerExtension::setItemIcons(*uis.suipianProgress->child<ui::Panel>("iconItem"), *suipianCfg);
+    UIManagerExtension::setItemIcons(Lookup::child<ui::Panel>(*uis.suipianProgress, "iconItem"), *suipianCfg);
 
     showUnlockWay({*uis.unlockWay1Ctr, *uis.way1DiamondBtn, *uis.way1AdBtn, *uis.OpenBox1Btn, *uis.OneLifePass1Btn,
                    *uis.DaFuWeng1Btn},

@@ -85,7 +85,7 @@ void DaFuWengMainWindow::Refresh() {
 }
 
 void DaFuWengMainWindow::RefreshTangGuo() {
-    ui::Panel& rewardCell = *uis.levelRewardBtn->child<ui::Panel>("rewardItem");
+    ui::Panel& rewardCell = Lookup::child<ui::Panel>(*uis.levelRewardBtn, "rewardItem");
     if (const RewardList rewards = CandyLevels::climb(); !rewards.empty())
         UIManagerExtension::ShowRewards(rewards, &rewardCell, "dafuwengTangGuoLevel", true);
 
@@ -117,7 +117,7 @@ void DaFuWengMainWindow::guideToFirstRoll() {
 }
 
 ui::ProgressBar& DaFuWengMainWindow::candyBar() const {
-    return *uis.levelRewardBtn->child<ui::ProgressBar>("tangguoProgress");
+    return Lookup::child<ui::ProgressBar>(*uis.levelRewardBtn, "tangguoProgress");
 }
 
 void DaFuWengMainWindow::flyCandies(const BoardMessage::Candies& flight) {
