@@ -16,7 +16,7 @@ using Columns = std::map<std::string, std::any>;
 /// Changes a loaded row in place.
 template <class Row>
 void setColumns(const Row& row, Columns columns) {
-    const_cast<Row&>(row).eachColumn([&]<class Field>(const char* name, Field& field) {
+    const_cast<Row&>(row).eachColumn([&]<class Field>(const char* name, Field& field, AssetKind) {
         if (auto column = columns.extract(name)) field = std::any_cast<Field>(column.mapped());
     });
     if (!columns.empty()) throw std::invalid_argument("no column " + columns.begin()->first);

@@ -7,10 +7,10 @@ namespace ironlane::Data::Config {
 // clang-format off
 /// A car and its robot. sui pian: blueprint pieces; gai liang: modification.
 #define IRONLANE_Car_COLUMNS(X) \
-    X(int, id) X(std::string, icon) X(int, name) X(std::string, quality) X(int, maxSpeed) X(int, maxAcceleration) \
-    X(int, maxHp) X(int, maxKnockDamage) X(int, maxRomoteDamage) X(std::string, templatePath) \
-    X(std::string, robotTemplatePath) X(VehicleType, type) X(std::string, accelerateEffect) \
-    X(std::string, robotAccelerateEffect) X(std::string, tireTrace) X(IntList, attribute) X(IntList, weaponIds) \
+    X(int, id) X(PicturePath, icon) X(int, name) X(PicturePath, quality) X(int, maxSpeed) X(int, maxAcceleration) \
+    X(int, maxHp) X(int, maxKnockDamage) X(int, maxRomoteDamage) X(TemplatePath, templatePath) \
+    X(TemplatePath, robotTemplatePath) X(VehicleType, type) X(TemplatePath, accelerateEffect) \
+    X(TemplatePath, robotAccelerateEffect) X(TemplatePath, tireTrace) X(IntList, attribute) X(IntList, weaponIds) \
     X(IntList, gailiangIds) X(int, suiPianId) X(int, unlockSuiPianCount) X(CarUnlockWay, unlockWay1) \
     X(int, way1Value) X(CarUnlockWay, unlockWay2) X(int, way2Value) X(int, trialNum) X(int, trialReward) \
     X(bool, isRemote) X(bool, deathUseCar)
@@ -41,12 +41,12 @@ IRONLANE_ROW(CarAI)
 
 /// A weapon. Times are seconds, angles degrees.
 #define IRONLANE_Weapon_COLUMNS(X) \
-    X(int, id) X(WeaponType, type) X(std::string, icon) X(std::string, qualityIcon) X(int, description) \
-    X(std::string, inCarTemplatePath) X(std::string, inRobotTemplatePath) X(StringList, carConnectPoints) \
+    X(int, id) X(WeaponType, type) X(PicturePath, icon) X(PicturePath, qualityIcon) X(int, description) \
+    X(TemplatePath, inCarTemplatePath) X(TemplatePath, inRobotTemplatePath) X(StringList, carConnectPoints) \
     X(StringList, carInitAniNames) X(std::string, robotLeftConnectPoint) X(std::string, robotRightConnectPoint) \
     X(float, carCd) X(float, robotCd) X(float, duration) X(float, hurtStartTime) X(float, hurtEndTime) \
-    X(float, aimUpAngle) X(float, attackAngle) X(std::string, attackEftTemplatePath) \
-    X(std::string, hitEftTemplatePath) X(int, hitSound) X(std::string, attackAniName) \
+    X(float, aimUpAngle) X(float, attackAngle) X(TemplatePath, attackEftTemplatePath) \
+    X(TemplatePath, hitEftTemplatePath) X(int, hitSound) X(std::string, attackAniName) \
     X(std::string, attackAniMirrorName) X(std::string, backAttackAniName) X(float, attackAniDelay) \
     X(StringList, bulletFirePoints) X(IntList, bulletIds) X(FloatList, bulletDelays) X(FloatList, bulletAngleOffsets) \
     X(float, robotHurtAddRate) X(IntList, levelIds)
@@ -60,19 +60,19 @@ IRONLANE_ROW(WeaponLevel)
 
 /// A projectile.
 #define IRONLANE_Bullet_COLUMNS(X) \
-    X(int, id) X(std::string, templatePath) X(std::string, hitEftTemplatePath) X(BulletType, type) X(float, speed) \
+    X(int, id) X(TemplatePath, templatePath) X(TemplatePath, hitEftTemplatePath) X(BulletType, type) X(float, speed) \
     X(float, maxLifeTime) X(float, lineBulletHurtInterval) X(float, rotatePara)
 IRONLANE_ROW(Bullet)
 
 /// A boss and its two attacks. wu di: invulnerable during the attack.
 #define IRONLANE_boss_COLUMNS(X) \
-    X(int, id) X(std::string, templatePath) X(std::string, classId) X(int, hp) X(int, power) X(IntList, rewardIds) \
+    X(int, id) X(TemplatePath, templatePath) X(std::string, classId) X(int, hp) X(int, power) X(IntList, rewardIds) \
     X(float, keepDistance) X(bool, wudi1) X(std::string, bullet1AniName) X(float, bullet1Speed) \
     X(bool, bullet1TowardsTarget) X(float, bullet1AttackTotalTime) X(IntList, bulletId1s) \
     X(StringList, bullet1FireNodes) X(FloatList, bullet1Delays) X(bool, wudi2) X(std::string, bullet2AniName) \
     X(float, bullet2Speed) X(bool, bullet2TowardsTarget) X(float, bullet2AttackTotalTime) X(IntList, bulletId2s) \
     X(StringList, bullet2FireNodes) X(FloatList, bullet2Delays) X(int, bulletHurtValue) X(IntList, skillOrder) \
-    X(std::string, deadEft)
+    X(TemplatePath, deadEft)
 IRONLANE_ROW(boss)
 
 /// A track for boss fights.
@@ -82,7 +82,7 @@ IRONLANE_ROW(bossLevel)
 
 /// A line of bosses, opened by rank tier.
 #define IRONLANE_bossSelect_COLUMNS(X) \
-    X(int, id) X(IntList, bossIds) X(int, name) X(int, unlockLevel) X(std::string, bgName)
+    X(int, id) X(IntList, bossIds) X(int, name) X(int, unlockLevel) X(PicturePath, bgName)
 IRONLANE_ROW(bossSelect)
 // clang-format on
 

@@ -30,7 +30,7 @@ bool Table<Item>::Load(DataStream& dis, int rowCount) {
 
 #define IRONLANE_DEFINE_TABLE(Name, tag)                                                                               \
     void Name##Item::Load(DataStream* dis) {                                                                           \
-        if (dis) eachColumn([dis](const char*, auto& field) { dis->read(field); });                                    \
+        if (dis) eachColumn([dis](const char*, auto& field, AssetKind) { dis->read(field); });                         \
     }                                                                                                                  \
     template class Table<Name##Item>;
 IRONLANE_TABLES(IRONLANE_DEFINE_TABLE)

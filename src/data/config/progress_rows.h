@@ -7,14 +7,14 @@ namespace ironlane::Data::Config {
 // clang-format off
 /// A track.
 #define IRONLANE_Level_COLUMNS(X) \
-    X(int, id) X(LevelType, type) X(std::string, configPath) X(std::string, curveMapPath) X(float, curveY) \
+    X(int, id) X(LevelType, type) X(LevelPath, configPath) X(TexturePath, curveMapPath) X(float, curveY) \
     X(IntList, aiCars) X(Vec3, offsetPos) X(Vec3, eulerAngles) X(int, otherAINum) X(int, tips) X(int, functionTips) \
-    X(IntList, tryRandomCarIds) X(std::string, skybox) X(int, fogR) X(int, fogG) X(int, fogB) X(bool, rebirthForward)
+    X(IntList, tryRandomCarIds) X(MaterialName, skybox) X(int, fogR) X(int, fogG) X(int, fogB) X(bool, rebirthForward)
 IRONLANE_ROW(Level)
 
 /// A run of levels.
 #define IRONLANE_Theme_COLUMNS(X) \
-    X(int, id) X(bool, enableStamp) X(std::string, defaultTireEffect) X(std::string, icon) X(IntList, levels)
+    X(int, id) X(bool, enableStamp) X(std::string, defaultTireEffect) X(PicturePath, icon) X(IntList, levels)
 IRONLANE_ROW(Theme)
 
 /// An order of themes; the game plays `androidInland`.
@@ -34,7 +34,7 @@ IRONLANE_ROW(signin)
 
 /// A stage of the one-life challenge, nine to a period.
 #define IRONLANE_challenge_COLUMNS(X) \
-    X(int, id) X(IntList, levels) X(IntList, rewardIds) X(std::string, icon) X(int, name) X(int, description) \
+    X(int, id) X(IntList, levels) X(IntList, rewardIds) X(PicturePath, icon) X(int, name) X(int, description) \
     X(IntList, reviveRandomCarIds) X(bool, isDouble)
 IRONLANE_ROW(challenge)
 
@@ -50,7 +50,7 @@ IRONLANE_ROW(Main)
 
 /// A sound or a piece of music.
 #define IRONLANE_Sound_COLUMNS(X) \
-    X(int, id) X(std::string, clipPath) X(float, delay) X(float, volume) X(bool, IsLoop)
+    X(int, id) X(SoundPath, clipPath) X(float, delay) X(float, volume) X(bool, IsLoop)
 IRONLANE_ROW(Sound)
 
 /// A text in every language.
@@ -62,8 +62,8 @@ IRONLANE_ROW(Language)
 
 /// Something that the player can have a count of.
 #define IRONLANE_item_COLUMNS(X) \
-    X(int, id) X(int, nameId) X(std::string, icon) X(std::string, bgIcon) X(std::string, packIcon) \
-    X(std::string, packBgIcon) X(std::string, quality) X(int, typeLangId) X(bool, showInBackage) \
+    X(int, id) X(int, nameId) X(PicturePath, icon) X(PicturePath, bgIcon) X(PicturePath, packIcon) \
+    X(PicturePath, packBgIcon) X(PicturePath, quality) X(int, typeLangId) X(bool, showInBackage) \
     X(int, discountPrice) X(int, normalPrice)
 IRONLANE_ROW(item)
 

@@ -7,19 +7,19 @@ namespace ironlane::Data::Config {
 // clang-format off
 /// A daily free box of the shop.
 #define IRONLANE_dayFree_COLUMNS(X) \
-    X(int, id) X(std::string, bgIcon) X(std::string, Icon) X(int, name) X(int, descId) X(IntList, rewardPoolIds) \
+    X(int, id) X(PicturePath, bgIcon) X(PicturePath, Icon) X(int, name) X(int, descId) X(IntList, rewardPoolIds) \
     X(int, randomCount) X(int, dayLimitCount) X(std::string, adScene)
 IRONLANE_ROW(dayFree)
 
 /// An offer of the shop, for coins (`itemType` 1) or diamonds.
 #define IRONLANE_limitTimeRefreshReward_COLUMNS(X) \
-    X(int, id) X(std::string, bgIcon) X(std::string, icon) X(int, name) X(int, desc) X(IntList, rewardIds) \
+    X(int, id) X(PicturePath, bgIcon) X(PicturePath, icon) X(int, name) X(int, desc) X(IntList, rewardIds) \
     X(int, itemType) X(int, costCount) X(int, weights)
 IRONLANE_ROW(limitTimeRefreshReward)
 
 /// An offer of the shop, for ads.
 #define IRONLANE_limitTimeReward_COLUMNS(X) \
-    X(int, id) X(std::string, bgIcon) X(std::string, icon) X(int, name) X(int, desc) X(IntList, rewardIds) \
+    X(int, id) X(PicturePath, bgIcon) X(PicturePath, icon) X(int, name) X(int, desc) X(IntList, rewardIds) \
     X(int, needAdCount) X(int, limitTime) X(std::string, adScene)
 IRONLANE_ROW(limitTimeReward)
 
@@ -35,7 +35,7 @@ IRONLANE_ROW(shengdan)
 
 /// A kind of grid on the dice board (da fu weng).
 #define IRONLANE_dafuwenGrid_COLUMNS(X) \
-    X(int, id) X(std::string, templatePath) X(int, randomMaxCount) X(DaFuWengGridType, type) X(IntList, paras) \
+    X(int, id) X(TemplatePath, templatePath) X(int, randomMaxCount) X(DaFuWengGridType, type) X(IntList, paras) \
     X(IntList, paras2)
 IRONLANE_ROW(dafuwenGrid)
 

@@ -17,8 +17,8 @@ namespace {
 
 constexpr float progressTweenTime = 0.1f;  ///< Seconds.
 
-/// The pages of an unlock way's controller, in the order of `CarUnlockWay`.
-constexpr std::array wayPages{"None", "AD", "OpenBox", "Diamond", "OneLifePass", "DaFuWeng"};
+/// The pages of an unlock way's controller are named as the members of `CarUnlockWay`.
+constexpr auto wayPages = members(CarUnlockWay());
 
 void goToShop() {
     UIManager::Singleton().SendMessage(WinResConfig::MainWindow.name, MainWindowMessage::ShowShop);
@@ -57,7 +57,7 @@ void CarsPage::showUnlocking() {
 }
 
 void CarsPage::showUnlockWay(const UnlockSlot& slot, CarUnlockWay way, int adsNeeded) {
-    slot.way.setPage(wayPages.at(static_cast<std::size_t>(way)));
+    slot.way.setPage(wayPages.at(static_cast<std::size_t>(way)).first);
     switch (way) {
     case CarUnlockWay::None: return;
     case CarUnlockWay::AD:

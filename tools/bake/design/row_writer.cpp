@@ -9,16 +9,17 @@
 namespace ironlane::bake {
 namespace {
 
-/// What kind of asset a text column names; empty for none.
-std::string_view assetKind(std::string_view column) {
-    if (column == "clipPath") return "sound";
-    if (column == "configPath") return "level";
-    if (column == "curveMapPath") return "texture";
-    if (column == "skybox") return "material";
-    if (column.ends_with("emplatePath") || column.ends_with("ccelerateEffect") || column == "tireTrace" ||
-        column == "deadEft")
-        return "template";
-    if (column == "icon" || column.ends_with("Icon") || column == "quality" || column == "bgName") return "image";
+/// The catalogue's name for an asset kind.
+std::string_view kindName(AssetKind kind) {
+    switch (kind) {
+    case AssetKind::None: break;
+    case AssetKind::Template: return "template";
+    case AssetKind::Picture: return "image";
+    case AssetKind::Sound: return "sound";
+    case AssetKind::Level: return "level";
+    case AssetKind::Texture: return "texture";
+    case AssetKind::Material: return "material";
+    }
     return {};
 }
 
@@ -47,7 +48,7 @@ void RowWriter::write(bool, const Source& value) {
 
 void RowWriter::write(const std::string&, const Source& value) {
     const std::string text = value ? row.text(value) : "";
-    if (!text.empty() && !assetKind(column).empty()) catalogue.require(assetKind(column), text, value.where());
+    if (!text.empty() && asset != AssetKind::None) catalogue.require(kindName(asset), text, value.where());
     writeLength(text.size(), value);
     bytes += text;
 }
@@ -78,41 +79,6 @@ void RowWriter::write(const IntList&, const Source& value) {
     }
     writeLength(list.size(), value);
     for (const int number : list) appendNumber(bytes, number);
-}
-
-void RowWriter::writeMember(const Source& value, std::initializer_list<std::string_view> members) {
-    const auto found = value ? std::ranges::find(members, value.text()) : members.begin();
-    if (found == members.end()) value.fail(fmt::format("expected one of {}", fmt::join(members, ", ")));
-    appendNumber(bytes, found - members.begin());
-}
-
-void RowWriter::write(VehicleType, const Source& value) {
-    writeMember(value, {"Car"});
-}
-
-void RowWriter::write(WeaponType, const Source& value) {
-    writeMember(value, {"Defense", "LongRange", "Melee", "SpeedUp", "PowerUp"});
-}
-
-void RowWriter::write(BulletType, const Source& value) {
-    writeMember(value, {"Straight", "Tracking", "Grenade", "Line", "OneTrigger", "Sweep"});
-}
-
-void RowWriter::write(CarUnlockWay, const Source& value) {
-    writeMember(value, {"None", "AD", "OpenBox", "Diamond", "OneLifePass", "DaFuWeng"});
-}
-
-void RowWriter::write(LevelType, const Source& value) {
-    writeMember(value, {"Normal", "DiamondReward", "BOSS"});
-}
-
-void RowWriter::write(DaFuWengGridType, const Source& value) {
-    writeMember(value, {"Empty", "CoinReward", "DiamondReward", "RandomEvent", "Start", "TreasureBox", "Enemy",
-                        "Teleport", "Candy"});
-}
-
-void RowWriter::write(TaskType, const Source& value) {
-    writeMember(value, {"PassedLevels", "CoinPurchase", "DiamondPurchase", "AdCount", "DailyLogin"});
 }
 
 }  // namespace ironlane::bake

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <ranges>
+
+#include <fmt/ranges.h>
+
 #include "bake/common/catalogue.h"
 #include "bake/design/row_source.h"
 #include "data/config/row.h"
@@ -18,8 +23,8 @@ public:
     template <class Row>
     void writeRow() {
         auto unknown = row.values;
-        Row().eachColumn([&]<class T>(const char* name, const T& type) {
-            column = name;
+        Row().eachColumn([&]<class T>(const char* name, const T& type, AssetKind kind) {
+            asset = kind;
             write(type, row.values.contains(name) ? row.resolve(row.values.at(name)) : Source());
             unknown.erase(name);
         });
@@ -33,13 +38,17 @@ private:
     void write(const std::string&, const Source& value);
     void write(const Vec3&, const Source& value);
     void write(const IntList&, const Source& value);
-    void write(VehicleType, const Source& value);
-    void write(WeaponType, const Source& value);
-    void write(BulletType, const Source& value);
-    void write(CarUnlockWay, const Source& value);
-    void write(LevelType, const Source& value);
-    void write(DaFuWengGridType, const Source& value);
-    void write(TaskType, const Source& value);
+
+    /// The value of the member that `value` names.
+    template <class Enumeration>
+    requires std::is_enum_v<Enumeration>
+    void write(Enumeration, const Source& value) {
+        static constexpr auto list = members(Enumeration());
+        const auto found =
+            value ? std::ranges::find(list, value.text(), &decltype(list)::value_type::first) : list.begin();
+        if (found == list.end()) failMember(value, list | std::views::keys);
+        appendNumber(bytes, static_cast<std::uint32_t>(found->second));
+    }
 
     template <class T>
     void write(const std::vector<T>&, const Source& value) {
@@ -48,12 +57,14 @@ private:
     }
 
     void writeLength(std::size_t length, const Source& value);
-    void writeMember(const Source& value, std::initializer_list<std::string_view> members);
+    [[noreturn]] static void failMember(const Source& value, auto names) {
+        value.fail(fmt::format("expected one of {}", fmt::join(names, ", ")));
+    }
 
     const RowSource& row;
     std::string& bytes;
     Catalogue& catalogue;
-    std::string column;
+    AssetKind asset = AssetKind::None;
 };
 
 }  // namespace ironlane::bake
