@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bake/common/expression.h"
 #include "bake/common/step.h"
 #include "data/config/configs_manager.h"
 #include "data/config/data_stream.h"
@@ -42,14 +43,14 @@ TEST_F(DesignBake, RowsInheritRepeatAndCompute) {
     ASSERT_EQ(bakeWith("tables", R"(
 GuideSet:
   - each: [{base: 900, word: left}, {base: 910, word: right}]
-    targetPath: <word>/<id>
+    targetPath: $word/$id
     frontStep: 1
     rows:
-      - {repeat: 2, id: =base+n}
-      - {id: =base+5, frontStep: =id*2}
+      - {repeat: 2, id: $(base+n)}
+      - {id: $(base+5), frontStep: $(id*2)}
 MainSet:
-  - {id: 900, shopMotorcycle: $list, let: {list: [7, {from: =id+1, count: 2}]}}
-  - {id: 901, shopMotorcycle: [{each: [{car: 3}, {car: 5}], value: =car*2+id}, 4]}
+  - {id: 900, shopMotorcycle: $list, let: {list: [7, {from: $(id+1), count: 2}]}}
+  - {id: 901, shopMotorcycle: [{each: [{car: 3}, {car: 5}], value: $(car*2+id)}, 4]}
 )"),
               "");
     ConfigsManager::Instance().loadAll(baked());
@@ -81,8 +82,9 @@ TEST_F(DesignBake, AFaultyRowIsRefusedWithItsFileAndLine) {
     } cases[] = {
         {"SoundSet", "{id: 9000, colour: red}", "unknown column \"colour\""},
         {"SoundSet", "{id: 1008}", "id 1008 is also used at"},
-        {"SoundSet", "{id: 9000, delay: =volume, volume: =delay}", "depends on itself"},
+        {"SoundSet", "{id: 9000, delay: $(volume), volume: $(delay)}", "depends on itself"},
         {"BulletSet", "{id: 9000, type: Wobbly}", "expected one of Straight"},
+        {"GuideSet", "{id: 9000, targetPath: a/$nowhere}", "$nowhere is not defined"},
         {"BulletSet", "{id: 9000, type: Line}", "hurt interval above 0"},
         {"bossLevelSet", "{id: 9000, levelId: 9999}", "needs LevelSet row 9999"},
         {"ThemeSet", "{id: 9000, levels: []}", "at least 1 of LevelSet"},
@@ -96,6 +98,22 @@ TEST_F(DesignBake, AFaultyRowIsRefusedWithItsFileAndLine) {
                     AllOf(HasSubstr("zz_extra.yaml:2: "), HasSubstr(complaint)));
     }
     EXPECT_FALSE(std::filesystem::exists(dataDir + "/assets/design.bytes"));
+}
+
+TEST(Substitution, NamesBracedNamesAndFormulasAreReplacedAlike) {
+    const std::map<std::string, std::string, std::less<>> names{{"grade", "B"}, {"grade_big", "BB"}, {"model", "m7"}};
+    const bake::Substitution with{
+        .known = [&](std::string_view name) { return names.contains(name); },
+        .name = [&](std::string_view name) { return names.contains(name) ? names.find(name)->second : "?"; },
+        .formula = [](std::string_view formula) { return fmt::format("{:g}", bake::evaluate(formula, {})); }};
+    const std::pair<const char*, const char*> cases[] = {
+        {"cell_$grade", "cell_B"},    {"cell_$grade_big", "cell_BB"}, {"cell_$grade_small", "cell_B_small"},
+        {"${model}Robot", "m7Robot"}, {"$(2*(3+1))px", "8px"},        {"a $nothing b", "a ? b"},
+        {"plain", "plain"},
+    };
+    for (const auto& [written, meant] : cases) EXPECT_EQ(bake::substitute(written, with), meant) << written;
+    EXPECT_TRUE(bake::isFormula("$(1+(2))"));
+    EXPECT_FALSE(bake::isFormula("$(1)+(2)"));
 }
 
 TEST_F(DesignBake, ATextNeedsNineLanguagesWithTheSamePlaceholders) {

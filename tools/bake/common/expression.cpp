@@ -128,4 +128,40 @@ std::size_t nameLength(std::string_view text) {
     return std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_'; }) - text.begin();
 }
 
+std::size_t groupLength(std::string_view text) {
+    int open = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        open += (text[at] == '(') - (text[at] == ')');
+        if (open == 0) return at + 1;
+    }
+    return text.size();
+}
+
+std::string substitute(std::string_view written, const Substitution& with) {
+    std::string result;
+    for (std::size_t dollar; (dollar = written.find('$')) != written.npos;) {
+        result += written.substr(0, dollar);
+        written.remove_prefix(dollar + 1);
+        if (written.starts_with('(')) {
+            const std::size_t length = groupLength(written);
+            result += with.formula(written.substr(0, length));
+            written.remove_prefix(length);
+        } else if (written.starts_with('{')) {
+            const std::size_t length = std::min(written.find('}'), written.size());
+            result += with.name(written.substr(1, length - 1));
+            written.remove_prefix(std::min(length + 1, written.size()));
+        } else {
+            std::string_view name = written.substr(0, nameLength(written));
+            while (!with.known(name) && name.rfind('_') != name.npos) name = name.substr(0, name.rfind('_'));
+            result += with.name(name);
+            written.remove_prefix(name.size());
+        }
+    }
+    return result.append(written);
+}
+
+bool isFormula(std::string_view written) {
+    return written.starts_with("$(") && groupLength(written.substr(1)) == written.size() - 1;
+}
+
 }  // namespace ironlane::bake

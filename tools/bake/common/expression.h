@@ -21,4 +21,21 @@ double evaluate(std::string_view formula, const Variables& variables, const Chan
 /// The length of the name that `text` starts with.
 std::size_t nameLength(std::string_view text);
 
+/// The length of the bracketed group that `text` starts with; all of it when the bracket is never closed.
+std::size_t groupLength(std::string_view text);
+
+/// How content puts values into a text, the same in tables, templates and layouts.
+struct Substitution {
+    std::function<bool(std::string_view name)> known;
+    std::function<std::string(std::string_view name)> name;        ///< The text of a name; fails for an unknown one.
+    std::function<std::string(std::string_view formula)> formula;  ///< Given with its brackets.
+};
+
+/// `written` with each `$(formula)`, `${name}` and `$name` replaced. A bare name is cut back at its last `_` for as
+/// long as it is unknown, so that "$grade_big" is `grade` and "_big" unless there is a name `grade_big`.
+std::string substitute(std::string_view written, const Substitution& with);
+
+/// Whether all of `written` is one `$(formula)`.
+bool isFormula(std::string_view written);
+
 }  // namespace ironlane::bake

@@ -25,6 +25,7 @@ RowSource textRow(const std::string& id, const Source& text) {
         text.fail(
             "needs en, zh, tw, ar, fr, es, pt, ja and ko, an optional key, and no more; quote texts that hold commas");
     RowSource row{text, {{"id", Source::parse(id, text.where())}}};
+    row.verbatim = true;
     for (const auto& [code, column] : languages) {
         const Source translation = row.values[column] = text.at(code);
         for (const char* placeholder : {"{0}", "{1}", "{2}"}) {

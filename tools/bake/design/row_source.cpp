@@ -45,15 +45,16 @@ Source RowSource::named(const std::string& name) const {
 }
 
 Source RowSource::resolve(const Source& value) const {
-    if (!value.isScalar() || !value.text().starts_with('$')) return value;
-    const Source variable = named(value.text().substr(1));
+    const std::string name = value.isScalar() && value.text().starts_with('$') ? value.text().substr(1) : "";
+    if (name.empty() || nameLength(name) != name.size()) return value;
+    const Source variable = named(name);
     if (!variable) value.fail(fmt::format("{} is not defined", value.text()));
     return variable;
 }
 
 double RowSource::number(const Source& written, int depth) const {
     const Source value = resolve(written);
-    if (!value.text().starts_with('=')) return value.number();
+    if (!isFormula(value.text())) return value.number();
     if (depth > deepestFormula) value.fail("the formula depends on itself");
     try {
         return evaluate(value.text().substr(1), [&](const std::string& name) -> std::optional<double> {
@@ -67,15 +68,23 @@ double RowSource::number(const Source& written, int depth) const {
 }
 
 std::string RowSource::text(const Source& value) const {
-    std::string result = resolve(value).text();
-    for (std::size_t open = 0; (open = result.find('<', open)) != result.npos; ++open) {
-        const std::size_t length = result.find('>', open) - open + 1;
-        const Source other = named(result.substr(open + 1, length - 2));
-        if (other)
-            result.replace(open, length,
-                           other.text().starts_with('=') ? fmt::format("{}", number(other)) : other.text());
-    }
-    return result;
+    const Source resolved = resolve(value);
+    if (verbatim) return resolved.text();
+    const auto named = [&](std::string_view name) { return name == "n" || this->named(std::string(name)); };
+    return substitute(resolved.text(),
+                      {.known = named,
+                       .name =
+                           [&](std::string_view name) {
+                               if (name == "n") return fmt::format("{}", repetition);
+                               const Source other = this->named(std::string(name));
+                               if (!other) resolved.fail(fmt::format("${} is not defined", name));
+                               return isFormula(other.text()) ? fmt::format("{}", number(other)) : other.text();
+                           },
+                       .formula =
+                           [&](std::string_view formula) {
+                               return fmt::format("{}",
+                                                  number(Source::parse("$" + std::string(formula), resolved.where())));
+                           }});
 }
 
 std::vector<RowSource> expandRows(const Source& table) {

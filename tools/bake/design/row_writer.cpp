@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "bake/common/expression.h"
+
 namespace ironlane::bake {
 namespace {
 
@@ -43,7 +45,7 @@ void RowWriter::write(float, const Source& value) {
 }
 
 void RowWriter::write(bool, const Source& value) {
-    bytes += value && (value.text().starts_with('=') ? row.number(value) != 0 : value.flag());
+    bytes += value && (isFormula(value.text()) ? row.number(value) != 0 : value.flag());
 }
 
 void RowWriter::write(const std::string&, const Source& value) {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "bake/common/expression.h"
+
 namespace ironlane::bake {
 namespace {
 
@@ -26,13 +28,21 @@ const Value& Value::parameter(const std::string& name) const {
 }
 
 std::string Value::substitute(const std::string& written) const {
-    const std::size_t start = written.find('$');
-    if (start == written.npos || start + 1 == written.size()) return written;
-    const bool braced = written[start + 1] == '{';
-    const std::size_t first = start + 1 + braced;
-    const std::size_t end = std::min(written.find_first_not_of(nameLetters, first), written.size());
-    return written.substr(0, start) + parameter(written.substr(first, end - first)).text() +
-           substitute(written.substr(std::min(end + braced, written.size())));
+    return bake::substitute(
+        written, {.known = [&](std::string_view name) { return params && params->contains(std::string(name)); },
+                  .name = [&](std::string_view name) { return parameter(std::string(name)).text(); },
+                  .formula = [&](std::string_view formula) { return fmt::format("{:g}", calculated(formula)); }});
+}
+
+double Value::calculated(std::string_view formula) const {
+    try {
+        return evaluate(formula, [&](const std::string& name) -> std::optional<double> {
+            if (!params || !params->contains(name)) return std::nullopt;
+            return params->at(name).number();
+        });
+    } catch (const std::invalid_argument& fault) {
+        fail(fmt::format("in \"{}\": {}", formula, fault.what()));
+    }
 }
 
 std::vector<Value> Value::items() const {

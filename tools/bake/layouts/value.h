@@ -37,6 +37,8 @@ public:
 
 private:
     std::string substitute(const std::string& written) const;
+    /// The value of a formula over the parameters.
+    double calculated(std::string_view formula) const;
     const Value& parameter(const std::string& name) const;
 
     Source source;

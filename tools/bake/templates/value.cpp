@@ -19,16 +19,6 @@ std::optional<double> plainNumber(std::string_view text) {
     return fits ? std::optional(value) : std::nullopt;
 }
 
-/// The length of the bracketed group that `text` starts with; all of it when the bracket is never closed.
-std::size_t groupLength(std::string_view text) {
-    int open = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        open += (text[at] == '(') - (text[at] == ')');
-        if (open == 0) return at + 1;
-    }
-    return text.size();
-}
-
 nlohmann::json numberToJson(double value) {
     return value == toInt(value) ? nlohmann::json(toInt(value)) : nlohmann::json(value);
 }
@@ -191,20 +181,10 @@ Vector3 Value::direction(Vector3 fallback) const {
 std::string Value::text() const {
     if (term->kind != Term::Kind::Scalar) fail("expected a single value");
     const Nesting nesting(*this);
-    std::string result;
-    std::string_view rest = term->text;
-    for (std::size_t dollar; (dollar = rest.find('$')) != rest.npos;) {
-        result += rest.substr(0, dollar);
-        rest.remove_prefix(dollar + 1);
-        const bool isArithmetic = rest.starts_with('(');
-        std::string_view inner = rest.substr(0, isArithmetic ? groupLength(rest) : nameLength(rest));
-        // "$s_upper" is "$s" and more text, unless there is a name "s_upper".
-        while (!isArithmetic && !names.find(inner).term && inner.rfind('_') != inner.npos)
-            inner = inner.substr(0, inner.rfind('_'));
-        result += isArithmetic ? fmt::format("{:g}", calculated(inner)) : named(inner).text();
-        rest.remove_prefix(inner.size());
-    }
-    return result.append(rest);
+    return substitute(term->text,
+                      {.known = [&](std::string_view name) { return names.find(name).term != nullptr; },
+                       .name = [&](std::string_view name) { return named(name).text(); },
+                       .formula = [&](std::string_view formula) { return fmt::format("{:g}", calculated(formula)); }});
 }
 
 nlohmann::json Value::toJson() const {
@@ -219,8 +199,7 @@ nlohmann::json Value::toJson() const {
     const std::string_view written = term->text;
     if (!term->source) return plainNumber(written) ? numberToJson(number()) : nlohmann::json(written);
     if (written.find('$') == written.npos) return term->source.toJson();
-    if (written.starts_with("$(") && groupLength(written.substr(1)) == written.size() - 1)
-        return numberToJson(number());
+    if (isFormula(written)) return numberToJson(number());
     const std::string_view name = written.substr(1);
     const bool isOneName = written.starts_with('$') && nameLength(name) == name.size() && names.find(name).term;
     return isOneName ? names.find(name).toJson() : nlohmann::json(text());
