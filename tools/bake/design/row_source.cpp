@@ -70,13 +70,13 @@ double RowSource::number(const Source& written, int depth) const {
 std::string RowSource::text(const Source& value) const {
     const Source resolved = resolve(value);
     if (verbatim) return resolved.text();
-    const auto named = [&](std::string_view name) { return name == "n" || this->named(std::string(name)); };
+    const auto known = [&](std::string_view name) { return name == "n" || named(std::string(name)); };
     return substitute(resolved.text(),
-                      {.known = named,
+                      {.known = known,
                        .name =
                            [&](std::string_view name) {
                                if (name == "n") return fmt::format("{}", repetition);
-                               const Source other = this->named(std::string(name));
+                               const Source other = named(std::string(name));
                                if (!other) resolved.fail(fmt::format("${} is not defined", name));
                                return isFormula(other.text()) ? fmt::format("{}", number(other)) : other.text();
                            },
