@@ -54,7 +54,8 @@ LevelRuntime& RunScene::replaceLevel(const LevelItem& row) {
     Lookup::instance("LevelRoot").setName(fmt::format("level_{}", row.id()));
     LevelRuntime& level = *LevelRuntime::Singleton();
     level.Load(row, mode.levelType);
-    UIManager::Singleton().Prepare({"BattleWindow", "PauseWindow", mode.failWindow, mode.endWindow});
+    UIManager::Singleton().Prepare(
+        {WinResConfig::BattleWindow.name, WinResConfig::PauseWindow.name, mode.failWindow, mode.endWindow});
     return level;
 }
 
