@@ -2,6 +2,7 @@
 #include "framework/ui/rich_text_emoji_extensions.h"
 #include "platform/device/files.h"
 #include "platform/render/display.h"
+#include "platform/render/scene_drawing.h"
 #include "platform/ui/atlas.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/settings.h"
@@ -58,6 +59,29 @@ TEST_F(Painting, ShapesImagesCutsAndClipsShareOneDraw) {
     };
     for (const auto& [name, x, y, color] : cases) EXPECT_THAT(seen(page.child(name), x, y), IsColor(color)) << name;
     EXPECT_EQ(Display::counters().draws, 1);
+}
+
+TEST_F(Painting, AnOpaqueStripAcrossAnEdgeKeepsTheCamerasOffItsRows) {
+    ui::Panel& page = showOnBlack("strip: {shape: black, bottom: 0, h: 100}, side: {shape: black, top: 0, h: 50, w: 300}");
+    auto* strip = page.child<ui::Graph>("strip");
+    auto* side = page.child<ui::Graph>("side");
+    ui::screen().hideSceneUnder(*strip);
+    ui::screen().hideSceneUnder(*side);
+    draw();
+    // A soft edge may blend with the rows above.
+    EXPECT_EQ(coveredRows(), glm::ivec2(0, 98));
+
+    strip->setAlpha(0.5f);
+    draw();
+    EXPECT_EQ(coveredRows(), glm::ivec2(0, 0));
+    strip->setAlpha(1);
+    strip->setRotation(10);
+    draw();
+    EXPECT_EQ(coveredRows(), glm::ivec2(0, 0));
+    strip->setRotation(0);
+    strip->setVisible(false);
+    draw();
+    EXPECT_EQ(coveredRows(), glm::ivec2(0, 0));
 }
 
 TEST_F(Painting, TextsSurviveTheAtlasFillingUpInMidFrame) {

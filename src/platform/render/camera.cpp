@@ -72,7 +72,8 @@ void announce(Camera& camera, const View& view) {
     for (Renderer* renderer : inSight) renderer->object().notify(&Component::onWillRender, camera);
 }
 
-void clearViewport(const Camera& camera, const View& view) {
+/// Returns the camera's pixels on what it draws to.
+glm::ivec4 clearViewport(const Camera& camera, const View& view) {
     const Rect area = camera.pixelRect();
     glm::ivec4 pixels = round(Vector4(area.x, area.y, area.width, area.height));
     if (!camera.target) pixels += glm::ivec4(sceneCanvasOrigin(), 0, 0);
@@ -84,6 +85,7 @@ void clearViewport(const Camera& camera, const View& view) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Camera::Backdrop::Keep ? 0 : GL_COLOR_BUFFER_BIT));
     glDisable(GL_SCISSOR_TEST);
+    return pixels;
 }
 
 }  // namespace
@@ -156,8 +158,10 @@ void Camera::draw(const Matrix4& worldToCamera, const Matrix4& projection, bool 
     }
 
     target ? target->beginDrawing() : bindSceneCanvas();
-    clearViewport(*this, view);
+    const glm::ivec4 pixels = clearViewport(*this, view);
+    if (!target) scissorUncovered(pixels);
     ScenePainter::paint(list);
+    glDisable(GL_SCISSOR_TEST);
     if (target) target->endDrawing();
     Display::bindScreen();
     object().notify(&Component::onPostRender);

@@ -68,6 +68,7 @@ struct State {
     std::optional<ShaderProgram> backdrop;
     GpuHandle emptyVertices;
     std::optional<bool> smoothEdges;
+    bool softwareDriver = false;
     Counters counters;
 };
 
@@ -121,7 +122,7 @@ bool createWindow(Surface& surface, Mode mode) {
     return true;
 }
 
-bool isSoftwareDriver() {
+bool drawnByProcessor() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
@@ -177,6 +178,7 @@ std::string open(Mode mode) {
     keepFreedMemory();
     global<State>().surface = std::move(surface);
     global<State>().mode = mode;
+    global<State>().softwareDriver = drawnByProcessor();
     if (!global<State>().smoothEdges) setSmoothEdges(!isSoftwareDriver());
     followWindowSize();
     prepareSceneDrawing();
@@ -209,6 +211,10 @@ void setSmoothEdges(bool smooth) {
 
 bool hasSmoothEdges() {
     return global<State>().smoothEdges.value_or(false);
+}
+
+bool isSoftwareDriver() {
+    return isOpen() && global<State>().softwareDriver;
 }
 
 void bindScreen() {

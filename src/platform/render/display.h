@@ -30,6 +30,8 @@ int refreshRate();
 /// doubles the frame time.
 void setSmoothEdges(bool smooth);
 bool hasSmoothEdges();
+/// The frame is drawn by the processor, which paints what it has been given while the game goes on.
+bool isSoftwareDriver();
 
 /// Sends the following draws to the whole screen.
 void bindScreen();

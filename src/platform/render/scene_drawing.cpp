@@ -18,6 +18,8 @@ constexpr float distantEye = 1e5f;
 
 struct Canvas {
     std::optional<RenderTexture> smooth;
+    int coveredTop = 0;
+    int coveredBottom = 0;
 };
 
 void fitCanvas() {
@@ -66,6 +68,23 @@ glm::ivec2 sceneCanvasOrigin() {
     return global<Canvas>().smooth ? glm::ivec2() : glm::ivec2(device().screenLeft, device().screenBottom);
 }
 
+void setCoveredRows(int top, int bottom) {
+    global<Canvas>().coveredTop = std::max(top, 0);
+    global<Canvas>().coveredBottom = std::max(bottom, 0);
+}
+
+glm::ivec2 coveredRows() {
+    return {global<Canvas>().coveredTop, global<Canvas>().coveredBottom};
+}
+
+void scissorUncovered(glm::ivec4 pixels) {
+    const Canvas& canvas = global<Canvas>();
+    const int bottom = std::max(pixels.y, sceneCanvasOrigin().y + canvas.coveredBottom);
+    const int top = std::min(pixels.y + pixels.w, sceneCanvasOrigin().y + device().screenHeight - canvas.coveredTop);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, bottom, pixels.z, std::max(top - bottom, 0));
+}
+
 void drawCameras() {
     const std::vector<Camera*> cameras = Camera::all();
     glDisable(GL_SCISSOR_TEST);
@@ -80,6 +99,8 @@ void drawCameras() {
     }
     Display::bindScreen();
     ScenePainter::resetState();
+    // The software driver paints the scene while the interface is being laid out.
+    ScenePainter::handOver();
 }
 
 void hideFromCameras(SceneObject& root) {

@@ -13,6 +13,13 @@ void drawCameras();
 void bindSceneCanvas();
 /// The pixel of that canvas where the screen's bottom left corner is.
 glm::ivec2 sceneCanvasOrigin();
+/// Rows at the top and the bottom of the screen that something opaque will cover in this frame. Cameras that draw to
+/// the screen leave them out.
+void setCoveredRows(int top, int bottom);
+/// Those rows, top and bottom.
+glm::ivec2 coveredRows();
+/// Confines the following draws to the part of a camera's pixel rectangle on the canvas that nothing covers.
+void scissorUncovered(glm::ivec4 pixels);
 
 /// Keeps the renderers now in the subtree out of every camera's picture.
 void hideFromCameras(SceneObject& root);

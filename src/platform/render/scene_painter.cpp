@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <glm/matrix.hpp>
 
+#include "platform/render/display.h"
 #include "platform/render/scene_shaders.h"
 #include "platform/render/shader_globals.h"
 #include "platform/render/sky.h"
@@ -19,11 +20,22 @@ using Item = DrawList::Item;
 /// In clip space, so that it is a hair up close and grows with the distance, as the gaps in the depth buffer do.
 constexpr float decalDepthBias = 0.004f;
 constexpr float highestEye = 30;  ///< Metres; a camera that is higher is on a stage of its own.
+/// The software driver paints only what it has been handed. Handing it the draws in a few large shares lets it paint
+/// the first while the rest are being set up; every share has a cost of its own.
+constexpr std::size_t handOverTriangles = 10000;
 enum TextureUnit { pictureUnit, reflectionUnit, shadowUnit };
 
 struct Batch {
     Mesh mesh;
+    std::size_t trianglesNotHandedOver = 0;
 };
+
+void handOverAfter(std::span<const DrawList::Item> items) {
+    if (!Display::isSoftwareDriver()) return;
+    std::size_t& triangles = global<Batch>().trianglesNotHandedOver;
+    for (const DrawList::Item& item : items) triangles += item.mesh->data().indices.size() / 3;
+    if (triangles >= handOverTriangles) handOver();
+}
 
 void setSwitch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
@@ -211,10 +223,17 @@ void paint(DrawList& list) {
             return first->isSmall() && item.isSmall() && canShareDraw(*first->material, *item.material);
         });
         painter.draw({first, end});
+        handOverAfter({first, end});
         first = end;
     }
     if (skyLast && firstUnsolid == items.end()) paintSky(list.view, true);
     resetState();
+}
+
+void handOver() {
+    if (!Display::isSoftwareDriver()) return;
+    glFlush();
+    global<Batch>().trianglesNotHandedOver = 0;
 }
 
 void resetState() {

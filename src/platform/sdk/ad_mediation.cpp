@@ -29,8 +29,10 @@ void BannerAd::setExtra(const std::string& unitId, std::string_view key, std::st
 }
 
 void BannerAd::setBackground(const std::string& unitId, Color color) {
-    if (auto* background = stripOf(unitId) ? strip->child<ui::Graph>("background") : nullptr)
+    if (auto* background = stripOf(unitId) ? strip->child<ui::Graph>("background") : nullptr) {
         background->setColor(color);
+        ui::screen().hideSceneUnder(*background);
+    }
 }
 
 void BannerAd::setVisible(const std::string& unitId, bool visible) {

@@ -15,4 +15,8 @@ void Graph::paint(Painter& painter) {
     if (border > 0) painter.drawRounded(rect, cornerRadius(), border, borderColor, borderColor);
 }
 
+bool Graph::coversItsRect() const {
+    return topColor.a >= 1 && bottomColor.a >= 1 && cornerRadius() <= 0 && (border <= 0 || borderColor.a >= 1);
+}
+
 }  // namespace ironlane::ui

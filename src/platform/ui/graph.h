@@ -18,6 +18,7 @@ public:
 
 private:
     void paint(Painter& painter) override;
+    bool coversItsRect() const override;
 };
 
 }  // namespace ironlane::ui

@@ -6,6 +6,7 @@
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/render/scene_drawing.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/globals.h"
 #include "platform/ui/painter.h"
@@ -16,6 +17,14 @@ namespace {
 
 constexpr float scrollSlack = 16;  ///< UI units that a finger moves before it scrolls.
 constexpr float clickSlack = 50;   ///< How far a finger may slide off what it pressed and still click it.
+constexpr int softEdgeRows = 2;    ///< Rows at the inner edge of a widget that hides the scene that may blend with it.
+
+/// Its own opacity and that of everything it lies in.
+float opacityOnScreen(const Widget& widget) {
+    float alpha = 1;
+    for (const Widget* node = &widget; node; node = node->parent()) alpha *= node->alpha();
+    return alpha;
+}
 
 }  // namespace
 
@@ -81,6 +90,29 @@ void Screen::update() {
     Transition::advanceAll();
     Motion::advanceAll();
     Widget::settle();
+    coverScene();
+}
+
+void Screen::hideSceneUnder(Widget& widget) {
+    std::erase_if(sceneCovers, [](const Ref<Widget>& cover) { return !cover; });
+    sceneCovers.emplace_back(widget);
+}
+
+void Screen::coverScene() {
+    int top = 0, bottom = 0;
+    const Vector2 size = systemRoot.size();
+    for (const Widget* cover : sceneCovers) {
+        if (!cover || !cover->isShownOnScreen() || !cover->coversItsRect() || opacityOnScreen(*cover) < 1) continue;
+        const Affine map = cover->toRoot();
+        if (map.xAxis.y != 0 || map.yAxis.x != 0) continue;
+        const Rect area = cover->boundsInRoot();
+        const float slack = 0.5f / pixels;
+        if (area.x > slack || area.x + area.width < size.x - slack) continue;
+        if (area.y <= slack) top = std::max(top, static_cast<int>((area.y + area.height) * pixels) - softEdgeRows);
+        if (area.y + area.height >= size.y - slack)
+            bottom = std::max(bottom, static_cast<int>((size.y - area.y) * pixels) - softEdgeRows);
+    }
+    setCoveredRows(top, bottom);
 }
 
 void Screen::draw() {

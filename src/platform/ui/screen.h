@@ -25,6 +25,9 @@ public:
 
     /// Paints ahead what a widget of the root will need, so that its first frame on screen costs no more than others.
     void prepare(Widget& widget);
+    /// The cameras leave out the rows that the widget hides, while it is shown, wholly opaque and upright, and spans
+    /// the screen's width at its top or bottom edge.
+    void hideSceneUnder(Widget& widget);
 
     /// Pixels to a UI unit.
     float pixelScale() const { return pixels; }
@@ -62,6 +65,8 @@ private:
     void fitDisplay();
     void readInput();
     void update();
+    /// Tells the cameras which rows of the screen the widgets that hide the scene cover.
+    void coverScene();
     void draw();
     void raise(HandlerList<> Widget::*event);
     void releaseButtons();
@@ -73,6 +78,7 @@ private:
     Panel gameRoot;
     Panel systemRoot;
     std::vector<Ref<Widget>> modals;
+    std::vector<Ref<Widget>> sceneCovers;
     float pixels = 1;
 
     std::vector<Ref<Widget>> pressedChain;  ///< The touched widget, then its ancestors.

@@ -188,6 +188,8 @@ protected:
     virtual void paint(Painter&) {}
     /// Whether `paint` has anything to draw.
     virtual bool showsSomething() const { return false; }
+    /// Whether `paint` covers every pixel of its rectangle opaquely, at least one pixel in from its edges.
+    virtual bool coversItsRect() const { return false; }
     /// The rectangle to paint, which `Cut::Squeeze` narrows.
     Rect paintedRect() const;
 

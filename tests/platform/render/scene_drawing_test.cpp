@@ -120,6 +120,26 @@ TEST_F(SceneDrawing, CamerasFillTheirViewportOrTheirTexture) {
     EXPECT_EQ(second.target->read().at(16, 24).a, 0);
 }
 
+TEST_F(SceneDrawing, RowsThatTheInterfaceCoversAreLeftOutOfTheScreenButNotOfATexture) {
+    camera->background = blue;
+    auto& second = SceneObject::create("second").addComponent<Camera>();
+    second.object().setPosition({1000, 0, 0});
+    second.target = std::make_shared<RenderTexture>(32, 32);
+    addSquare({0, 0, 10}, 100, white);
+    addSquare({1000, 0, 10}, 100, red);
+    setCoveredRows(10, 40);
+    drawFrame();
+
+    for (const int row : {0, 9, 280, 319}) EXPECT_THAT(picture.at(90, row), IsColor(blue)) << row;
+    for (const int row : {10, 160, 279}) EXPECT_THAT(picture.at(90, row), IsColor(white)) << row;
+    EXPECT_EQ(second.target->read().at(16, 0), red);
+    EXPECT_EQ(second.target->read().at(16, 31), red);
+
+    setCoveredRows(0, 0);
+    drawFrame();
+    EXPECT_THAT(picture.at(90, 319), IsColor(white));
+}
+
 TEST_F(SceneDrawing, TheShadowMapDarkensLitGround) {
     lookDownAtFloor();
     Renderer::all().front()->material().lit = true;
