@@ -78,6 +78,8 @@ void MainWindow::OnShown() {
     ObjectTimers::cancel(uis.root);
     ObjectTimers::waitForNextFrameCall(uis.root, {this, &MainWindow::DelayCheckPopup});
     CheckGuide();
+    // The board's window is the largest that a button here opens; painted ahead, its first frame costs no more.
+    UIManager::Singleton().Prepare({WinResConfig::DaFuWengMainWindow.name});
 }
 
 void MainWindow::OnHide() {

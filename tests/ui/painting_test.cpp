@@ -62,7 +62,8 @@ TEST_F(Painting, ShapesImagesCutsAndClipsShareOneDraw) {
 }
 
 TEST_F(Painting, AnOpaqueStripAcrossAnEdgeKeepsTheCamerasOffItsRows) {
-    ui::Panel& page = showOnBlack("strip: {shape: black, bottom: 0, h: 100}, side: {shape: black, top: 0, h: 50, w: 300}");
+    ui::Panel& page =
+        showOnBlack("strip: {shape: black, bottom: 0, h: 100}, side: {shape: black, top: 0, h: 50, w: 300}");
     auto* strip = page.child<ui::Graph>("strip");
     auto* side = page.child<ui::Graph>("side");
     ui::screen().hideSceneUnder(*strip);

@@ -1,5 +1,6 @@
 #include "platform/render/scene_painter.h"
 
+#include <limits>
 #include <span>
 
 #include <GLES3/gl3.h>
@@ -219,8 +220,14 @@ void paint(DrawList& list) {
             paintSky(list.view, true);
             painter.forgetState();
         }
+        // On the software driver a share ends within a merged draw too.
+        std::size_t triangles = first->mesh->data().indices.size() / 3;
+        const std::size_t share =
+            Display::isSoftwareDriver() ? handOverTriangles : std::numeric_limits<std::size_t>::max();
         const auto end = std::find_if_not(first + 1, items.end(), [&](const Item& item) {
-            return first->isSmall() && item.isSmall() && canShareDraw(*first->material, *item.material);
+            triangles += item.mesh->data().indices.size() / 3;
+            return first->isSmall() && item.isSmall() && canShareDraw(*first->material, *item.material) &&
+                   triangles <= share;
         });
         painter.draw({first, end});
         handOverAfter({first, end});
