@@ -3,8 +3,10 @@
 #include "platform/device/files.h"
 #include "platform/render/display.h"
 #include "platform/render/scene_drawing.h"
+#include "platform/scene/globals.h"
 #include "platform/ui/atlas.h"
 #include "platform/ui/packages.h"
+#include "platform/ui/painter.h"
 #include "platform/ui/settings.h"
 #include "support/drawing_test.h"
 #include "ui/layout_test.h"
@@ -83,6 +85,16 @@ TEST_F(Painting, AnOpaqueStripAcrossAnEdgeKeepsTheCamerasOffItsRows) {
     strip->setVisible(false);
     draw();
     EXPECT_EQ(coveredRows(), glm::ivec2(0, 0));
+}
+
+TEST_F(Painting, PaintingAheadStopsAtTheEndOfItsShareAndGoesOnFromThere) {
+    ui::Panel& page =
+        showOnBlack("a: {text: One, h: 60}, b: {text: Two, h: 60, y: 100}, c: {text: Three, h: 60, y: 200}");
+    // With no time at all, each pass paints one picture more.
+    int passes = 1;
+    while (!global<ui::Painter>().prepare(page, 1, std::chrono::milliseconds(0)) && passes < 10) ++passes;
+    EXPECT_EQ(passes, 4);  // the black page and three texts
+    EXPECT_TRUE(global<ui::Painter>().prepare(page, 1, std::chrono::milliseconds(0)));
 }
 
 TEST_F(Painting, TextsSurviveTheAtlasFillingUpInMidFrame) {

@@ -159,7 +159,11 @@ private:
     bool isInit = false;
     int haveNewWinEvent = 0;  ///< Countdown to the next `TopWindowUpdate`; 0 when none is due.
     Ref<ui::Panel> uiRootCom;
-    std::deque<std::string> toPrepare;
+    struct Preparing {
+        std::string name;
+        int frames = 0;  ///< That it has been painted in already.
+    };
+    std::deque<Preparing> toPrepare;
     long prepareFrom = 0;  ///< The first frame that may prepare the next of them.
 };
 

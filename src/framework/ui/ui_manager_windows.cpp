@@ -11,6 +11,9 @@
 namespace ironlane {
 namespace {
 
+/// Painting a window ahead ends after so many frames even if its pictures keep changing.
+constexpr int mostPreparingFrames = 12;
+
 void raise(int event, const std::string& windowName) {
     EventDispatcher::Singleton().DispatchEvent(event, windowName);
 }
@@ -206,20 +209,22 @@ bool UIManager::CanOprScene() const {
 void UIManager::Update() {
     if (haveNewWinEvent > 0 && --haveNewWinEvent == 0) raise(EventID::TopWindowUpdate, GetTopWindow());
     if (toPrepare.empty() || Time::frameCount() < prepareFrom) return;
-    const std::string name = std::move(toPrepare.front());
+    Preparing next = std::move(toPrepare.front());
     toPrepare.pop_front();
-    const WindowInfo* info = findInfo(name);
-    if (!info || GetWindow(name)) return;
-    ui::Panel* content = CreateUIPage(info->packageName, name, false);
+    const WindowInfo* info = findInfo(next.name);
+    if (!info || GetWindow(next.name)) return;
+    ui::Panel* content = CreateUIPage(info->packageName, next.name, false);
     if (!content) return;
     ui::screen().root().addChild(*content);
     content->fillParent();
-    ui::screen().prepare(*content);
+    const bool whole = ui::screen().prepare(*content);
     content->destroyNow();
+    // The rest waits for the next frame.
+    if (!whole && ++next.frames < mostPreparingFrames) toPrepare.push_front(std::move(next));
 }
 
 void UIManager::Prepare(std::initializer_list<std::string_view> names) {
-    toPrepare.insert(toPrepare.end(), names.begin(), names.end());
+    for (const std::string_view name : names) toPrepare.push_back({std::string(name)});
     // Not in the busy frame that asks.
     prepareFrom = Time::frameCount() + 1;
 }

@@ -69,8 +69,6 @@ void DaFuWengScene::openBigBox(const dafuwenGridItem& row) {
 }
 
 void DaFuWengScene::startFight() {
-    UIManager::Singleton().Prepare(
-        {WinResConfig::DaFuWengAIBattleSuccessWindow.name, WinResConfig::DaFuWengAIBattleFailWindow.name});
     ResHelper::PlayEffect("Effect/Qmv/dadou", sceneRoot, standingPoint(hostCurGridIndex), brawlEffectTime)
         ->setLocalScale(Vector3(CarDaFuWeng::figureScale));
     const Ref<CarDaFuWeng> enemy = gridDatasRoot->find(std::to_string(hostCurGridIndex + 1))->component<CarDaFuWeng>();

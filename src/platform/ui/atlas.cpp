@@ -60,6 +60,13 @@ void Atlas::empty(Region& region) {
 const Sprite& Atlas::sprite(Section section, const std::string& key, int width, int height, const Paint& paint) {
     Region& region = regions[static_cast<int>(section)];
     if (const auto known = region.sprites.find(key); known != region.sprites.end()) return known->second;
+    // At least one is painted each time, so that painting by shares comes to an end.
+    if (paintingDeadline && paintedSinceDeadline && std::chrono::steady_clock::now() >= *paintingDeadline) {
+        leftOutSome = true;
+        static const Sprite none;
+        return none;
+    }
+    paintedSinceDeadline = true;
 
     ironlane::Image image = paintPadded(width, height, paint);
     if (image.width > widestSprite || image.height > tallestSprite) {
@@ -74,6 +81,11 @@ const Sprite& Atlas::sprite(Section section, const std::string& key, int width, 
     const Rect uv = uvOf(*texture, shelf.filled, shelf.top, width, height);
     shelf.filled += image.width;
     return region.sprites[key] = {texture, uv};
+}
+
+void Atlas::stopPaintingAt(std::optional<std::chrono::steady_clock::time_point> deadline) {
+    paintingDeadline = deadline;
+    leftOutSome = paintedSinceDeadline = false;
 }
 
 }  // namespace ironlane::ui

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/texture.h"
@@ -27,6 +29,10 @@ public:
     explicit Atlas(std::function<void()> flush);
 
     const Sprite& sprite(Section section, const std::string& key, int width, int height, const Paint& paint);
+    /// From that time on, a sprite that is not painted yet comes back empty and is counted as left out, until the
+    /// deadline is cleared; but the first is always painted.
+    void stopPaintingAt(std::optional<std::chrono::steady_clock::time_point> deadline);
+    bool leftOut() const { return leftOutSome; }
 
 private:
     struct Shelf {
@@ -50,6 +56,9 @@ private:
     std::function<void()> flush;
     std::shared_ptr<Texture> texture;
     Region regions[2];
+    std::optional<std::chrono::steady_clock::time_point> paintingDeadline;
+    bool leftOutSome = false;
+    bool paintedSinceDeadline = false;
 };
 
 }  // namespace ironlane::ui

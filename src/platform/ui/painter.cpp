@@ -89,10 +89,14 @@ void Painter::drawRoot(Widget& root, float pixelScale) {
     batch->flush();
 }
 
-void Painter::prepare(Widget& root, float pixelScale) {
+bool Painter::prepare(Widget& root, float pixelScale, std::chrono::milliseconds budget) {
     dry = true;
+    atlas->stopPaintingAt(std::chrono::steady_clock::now() + budget);
     drawRoot(root, pixelScale);
+    const bool whole = !atlas->leftOut();
+    atlas->stopPaintingAt({});
     dry = false;
+    return whole;
 }
 
 bool Painter::postpone(Widget& widget) {

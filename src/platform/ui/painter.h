@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/scene/object.h"
@@ -47,8 +48,9 @@ public:
 
     /// Draws a root and all in it, at that many pixels to a unit.
     void drawRoot(Widget& root, float pixelScale);
-    /// Paints what drawing the root would need into the atlas, and draws nothing.
-    void prepare(Widget& root, float pixelScale);
+    /// Paints what drawing the root would need into the atlas, for about that long, and draws nothing. True when
+    /// everything is painted.
+    bool prepare(Widget& root, float pixelScale, std::chrono::milliseconds budget);
     /// Keeps a widget for when the rest of its root has been drawn. False when that time has come.
     bool postpone(Widget& widget);
 

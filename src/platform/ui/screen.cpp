@@ -17,7 +17,10 @@ namespace {
 
 constexpr float scrollSlack = 16;  ///< UI units that a finger moves before it scrolls.
 constexpr float clickSlack = 50;   ///< How far a finger may slide off what it pressed and still click it.
-constexpr int softEdgeRows = 2;    ///< Rows at the inner edge of a widget that hides the scene that may blend with it.
+constexpr int softEdgeRows = 2;
+/// Painting ahead takes about this much of a frame, so that it never makes one long.
+constexpr std::chrono::milliseconds preparingShare{
+    3};  ///< Rows at the inner edge of a widget that hides the scene that may blend with it.
 
 /// Its own opacity and that of everything it lies in.
 float opacityOnScreen(const Widget& widget) {
@@ -123,11 +126,11 @@ void Screen::draw() {
     global<Painter>().drawRoot(systemRoot, pixels);
 }
 
-void Screen::prepare(Widget& widget) {
-    if (!Display::isOpen()) return;
+bool Screen::prepare(Widget& widget) {
+    if (!Display::isOpen()) return true;
     fitDisplay();
     Widget::settle();
-    global<Painter>().prepare(widget, pixels);
+    return global<Painter>().prepare(widget, pixels, preparingShare);
 }
 
 void Screen::press(Vector2 point) {

@@ -24,7 +24,8 @@ public:
     bool hasModal() const;
 
     /// Paints ahead what a widget of the root will need, so that its first frame on screen costs no more than others.
-    void prepare(Widget& widget);
+    /// What takes more than a share of a frame is left for the next call; true when all is painted.
+    bool prepare(Widget& widget);
     /// The cameras leave out the rows that the widget hides, while it is shown, wholly opaque and upright, and spans
     /// the screen's width at its top or bottom edge.
     void hideSceneUnder(Widget& widget);

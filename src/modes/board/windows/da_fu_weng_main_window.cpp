@@ -58,6 +58,9 @@ void DaFuWengMainWindow::OnShown() {
     Refresh();
     RefreshTangGuo();
     ObjectTimers::value(uis.saiziBtn, 0, 1, guideWatchSeconds, {this, [this](float) { guideToFirstRoll(); }});
+    // A fight ends in one of these; painted ahead, a little each frame, they open without a stall.
+    UIManager::Singleton().Prepare(
+        {WinResConfig::DaFuWengAIBattleSuccessWindow.name, WinResConfig::DaFuWengAIBattleFailWindow.name});
 }
 
 void DaFuWengMainWindow::OnHide() {
