@@ -65,6 +65,28 @@ TEST_F(SceneDrawing, SmallMeshesShareADrawAndHiddenOnesCostNothing) {
     EXPECT_THAT(seenAt({3, 0, 10}), IsColor(green));
 }
 
+TEST_F(SceneDrawing, TheSoftwareDriverIsHandedAMergedDrawInShares) {
+    // 40 small grids of 600 triangles each, of which 16 fit into a share of 10000.
+    MeshData grid;
+    for (int row = 0; row < 15; ++row) {
+        for (int column = 0; column < 20; ++column) {
+            const auto corner = [&](int x, int y) { return Vertex{.position = {x * 0.01f, y * 0.01f, 0}}; };
+            grid.addQuad(corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
+                         corner(column + 1, row));
+        }
+    }
+    const auto mesh = std::make_shared<Mesh>(std::move(grid));
+    for (int index = 0; index < 40; ++index) {
+        auto& renderer = SceneObject::create("grid").addComponent<MeshRenderer>();
+        renderer.object().setPosition({index * 0.1f - 2, 0, 10});
+        renderer.mesh = mesh;
+        renderer.material() = {.tint = white, .lit = false};
+    }
+    drawFrame();
+    EXPECT_EQ(Display::counters().triangles, 40 * 600);
+    EXPECT_EQ(Display::counters().draws, Display::isSoftwareDriver() ? 3 : 1);
+}
+
 TEST_F(SceneDrawing, BackFacesAreCulledButAMirroredScaleKeepsTheFront) {
     addSquare({-2, 0, 10}, 1, red).object().setEulerAngles({0, 180, 0});
     addSquare({0, 0, 10}, 1, red).object().setLocalScale({-1, 1, 1});
