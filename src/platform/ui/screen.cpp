@@ -1,5 +1,6 @@
 #include "platform/ui/screen.h"
 
+#include <chrono>
 #include <ranges>
 #include <utility>
 
@@ -17,10 +18,10 @@ namespace {
 
 constexpr float scrollSlack = 16;  ///< UI units that a finger moves before it scrolls.
 constexpr float clickSlack = 50;   ///< How far a finger may slide off what it pressed and still click it.
+/// Rows along the inner edge of a widget that hides the scene, where its soft edge may let the scene show through.
 constexpr int softEdgeRows = 2;
 /// Painting ahead takes about this much of a frame, so that it never makes one long.
-constexpr std::chrono::milliseconds preparingShare{
-    3};  ///< Rows at the inner edge of a widget that hides the scene that may blend with it.
+constexpr std::chrono::milliseconds preparingShare{3};
 
 /// Its own opacity and that of everything it lies in.
 float opacityOnScreen(const Widget& widget) {
