@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "framework/ui/frosted_glass_component.h"
 #include "framework/ui/rich_text_emoji_extensions.h"
 #include "platform/device/files.h"
@@ -85,6 +87,28 @@ TEST_F(Painting, AnOpaqueStripAcrossAnEdgeKeepsTheCamerasOffItsRows) {
     strip->setVisible(false);
     draw();
     EXPECT_EQ(coveredRows(), glm::ivec2(0, 0));
+}
+
+TEST_F(Painting, RowsThatSomethingDrawnLaterHidesAreLeftUnpainted) {
+    ui::Panel& page = showOnBlack("");
+    draw();
+    Display::bindScreen();
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    global<ui::Painter>().drawRoot(page, 1, {10, 100});
+    picture = Display::capture();
+    const int bottom = picture.height - 1;
+    const std::pair<int, Color> rows[] = {
+        {0, blue}, {9, blue}, {10, Colors::black}, {bottom - 100, Colors::black}, {bottom - 99, blue}, {bottom, blue}};
+    for (const auto& [row, color] : rows) EXPECT_THAT(picture.at(300, row), IsColor(color)) << row;
+}
+
+TEST_F(Painting, AStripInAWindowHidesNothingThatTheWindowDrawsOverIt) {
+    ui::Panel& page = showOnBlack("strip: {shape: black, bottom: 0, h: 100}, over: {shape: white, bottom: 0, h: 50}");
+    ui::screen().hideSceneUnder(*page.child<ui::Graph>("strip"));
+    draw();
+    EXPECT_EQ(coveredRows(), glm::ivec2(0, 98));
+    EXPECT_THAT(seen(page.child("over"), 0.5f, 0.5f), IsColor(Colors::white));
 }
 
 TEST_F(Painting, PaintingAheadStopsAtTheEndOfItsShareAndGoesOnFromThere) {

@@ -78,7 +78,14 @@ void Batch::flush() {
     bindVertexArray();
     const int count = static_cast<int>(triangles.size());
     glBufferData(GL_ARRAY_BUFFER, count * sizeof(Vertex), triangles.data(), GL_STREAM_DRAW);
+    const Device& screen = device();
+    if (hiddenRows != glm::ivec2()) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(screen.screenLeft, screen.screenBottom + hiddenRows.y, screen.screenWidth,
+                  std::max(screen.screenHeight - hiddenRows.x - hiddenRows.y, 0));
+    }
     glDrawArrays(GL_TRIANGLES, 0, count);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     Display::countDraw(count / 3);
     triangles.clear();

@@ -13,6 +13,8 @@ public:
 
     void add(const std::shared_ptr<Texture>& texture, const Polygon& polygon);
     void flush();
+    /// Leaves that many rows at the top and bottom of the screen unpainted, where something drawn later covers them.
+    void hideRows(glm::ivec2 topAndBottom) { hiddenRows = topAndBottom; }
     /// A small copy of all that has been drawn so far, which looks blurred when it is stretched.
     std::shared_ptr<Texture> shrunkenScreen();
 
@@ -24,6 +26,7 @@ private:
     GpuHandle buffer;
     std::shared_ptr<Texture> current;
     std::vector<Vertex> triangles;
+    glm::ivec2 hiddenRows{};
     std::vector<std::shared_ptr<RenderTexture>> halvings;  ///< The screen's size, then half of it, and so on.
 };
 

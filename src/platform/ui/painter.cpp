@@ -76,7 +76,8 @@ Painter::Painter() : batch(std::make_unique<Batch>()), atlas(std::make_unique<At
 
 Painter::~Painter() = default;
 
-void Painter::drawRoot(Widget& root, float pixelScale) {
+void Painter::drawRoot(Widget& root, float pixelScale, glm::ivec2 hiddenRows) {
+    batch->hideRows(hiddenRows);
     scale = pixelScale;
     state = {{{scale, 0}, {0, scale}}};
     root.draw(*this);
@@ -87,6 +88,7 @@ void Painter::drawRoot(Widget& root, float pixelScale) {
     }
     drawingPostponed = false;
     batch->flush();
+    batch->hideRows({});
 }
 
 bool Painter::prepare(Widget& root, float pixelScale, std::chrono::milliseconds budget) {

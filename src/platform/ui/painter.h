@@ -46,8 +46,9 @@ public:
     Painter();
     ~Painter();
 
-    /// Draws a root and all in it, at that many pixels to a unit.
-    void drawRoot(Widget& root, float pixelScale);
+    /// Draws a root and all in it, at that many pixels to a unit, leaving out the rows at the screen's top and bottom
+    /// that something drawn later hides.
+    void drawRoot(Widget& root, float pixelScale, glm::ivec2 hiddenRows = {});
     /// Paints what drawing the root would need into the atlas, for about that long, and draws nothing. True when
     /// everything is painted.
     bool prepare(Widget& root, float pixelScale, std::chrono::milliseconds budget);

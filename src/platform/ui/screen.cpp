@@ -104,6 +104,7 @@ void Screen::hideSceneUnder(Widget& widget) {
 
 void Screen::coverScene() {
     int top = 0, bottom = 0;
+    windowsCovered = {};
     const Vector2 size = systemRoot.size();
     for (const Widget* cover : sceneCovers) {
         if (!cover || !cover->isShownOnScreen() || !cover->coversItsRect() || opacityOnScreen(*cover) < 1) continue;
@@ -112,9 +113,13 @@ void Screen::coverScene() {
         const Rect area = cover->boundsInRoot();
         const float slack = 0.5f / pixels;
         if (area.x > slack || area.x + area.width < size.x - slack) continue;
-        if (area.y <= slack) top = std::max(top, static_cast<int>((area.y + area.height) * pixels) - softEdgeRows);
-        if (area.y + area.height >= size.y - slack)
-            bottom = std::max(bottom, static_cast<int>((size.y - area.y) * pixels) - softEdgeRows);
+        const int rowsFromTop = area.y <= slack ? static_cast<int>((area.y + area.height) * pixels) - softEdgeRows : 0;
+        const int rowsFromBottom =
+            area.y + area.height >= size.y - slack ? static_cast<int>((size.y - area.y) * pixels) - softEdgeRows : 0;
+        top = std::max(top, rowsFromTop);
+        bottom = std::max(bottom, rowsFromBottom);
+        // The overlay is drawn after the game's windows, so what it hides of them needn't be painted either.
+        if (cover->isInside(systemRoot)) windowsCovered = max(windowsCovered, glm::ivec2(rowsFromTop, rowsFromBottom));
     }
     setCoveredRows(top, bottom);
 }
@@ -123,7 +128,7 @@ void Screen::draw() {
     if (!Display::isOpen()) return;
     fitDisplay();
     Widget::settle();
-    global<Painter>().drawRoot(gameRoot, pixels);
+    global<Painter>().drawRoot(gameRoot, pixels, windowsCovered);
     global<Painter>().drawRoot(systemRoot, pixels);
 }
 

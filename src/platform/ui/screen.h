@@ -27,7 +27,7 @@ public:
     /// What takes more than a share of a frame is left for the next call; true when all is painted.
     bool prepare(Widget& widget);
     /// The cameras leave out the rows that the widget hides, while it is shown, wholly opaque and upright, and spans
-    /// the screen's width at its top or bottom edge.
+    /// the screen's width at its top or bottom edge; so do the game's windows, when the widget is on the overlay.
     void hideSceneUnder(Widget& widget);
 
     /// Pixels to a UI unit.
@@ -80,6 +80,7 @@ private:
     Panel systemRoot;
     std::vector<Ref<Widget>> modals;
     std::vector<Ref<Widget>> sceneCovers;
+    glm::ivec2 windowsCovered{};  ///< Rows at the top and bottom where the overlay hides the game's windows.
     float pixels = 1;
 
     std::vector<Ref<Widget>> pressedChain;  ///< The touched widget, then its ancestors.
