@@ -12,6 +12,7 @@
 #include "home/garage/cars_page.h"
 #include "home/main_battle_page.h"
 #include "home/shop/shop_page.h"
+#include "platform/ui/screen.h"
 #include "screens/guide_manger.h"
 #include "services/analytics/game_events.h"
 
@@ -52,6 +53,8 @@ void MainWindow::OnInit() {
         tab->onClick.add({this, &MainWindow::onClickBottomBtn});
     }
     uis.pageCtr->onChanged.add({this, &MainWindow::OnPageChage});
+    // Nothing of the scene shows through the dock of tabs.
+    if (contentPane()) ui::screen().hideSceneUnder(Lookup::child<ui::Panel>(*contentPane(), "dock"));
     for (MainPage* page : {battlePage, carsPage, shopPage}) page->OnInit();
 
     EventDispatcher& events = EventDispatcher::Singleton();

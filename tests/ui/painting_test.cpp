@@ -89,6 +89,25 @@ TEST_F(Painting, AnOpaqueStripAcrossAnEdgeKeepsTheCamerasOffItsRows) {
     EXPECT_EQ(coveredRows(), glm::ivec2(0, 0));
 }
 
+TEST_F(Painting, AnOpaquePictureFillingAPanelAcrossTheBottomCoversItsRows) {
+    Image faint(8, 8);
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 8; ++y) faint.set(x, y, {1, 1, 1, 0.5f});
+    }
+    faint.savePng(dataDir + "/assets/images/faint.png");
+    ui::Panel& page = showOnBlack(R"(
+        dock: {image: pair, fit: stretch, left: 0, right: 0, bottom: 0, h: 200, children: {tab: {shape: white, size: 50}}},
+        glassy: {image: faint, fit: stretch, left: 0, right: 0, bottom: 0, h: 300, children: {tab: {shape: white}}},
+        kept: {image: pair, left: 0, right: 0, bottom: 0, h: 400})");
+    const std::pair<const char*, int> cases[] = {{"dock", 198}, {"glassy", 0}, {"kept", 0}};
+    for (const auto& [name, rows] : cases) {
+        ui::screen().hideSceneUnder(*page.child(name));
+        draw();
+        EXPECT_EQ(coveredRows().y, rows) << name;
+        page.child(name)->setVisible(false);
+    }
+}
+
 TEST_F(Painting, RowsThatSomethingDrawnLaterHidesAreLeftUnpainted) {
     ui::Panel& page = showOnBlack("");
     draw();

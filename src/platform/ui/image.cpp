@@ -27,6 +27,10 @@ bool Image::isNineSlice() const {
     return asset && asset->isNineSlice();
 }
 
+bool Image::coversItsRect() const {
+    return asset && !external && (isNineSlice() || fit == Fit::Stretch) && fillAmount() >= 1 && asset->isOpaque();
+}
+
 void Image::paint(Painter& painter) {
     const Vector2 natural = naturalSize();
     Rect rect = paintedRect();

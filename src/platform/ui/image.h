@@ -26,6 +26,8 @@ public:
     void setTexture(std::shared_ptr<Texture> texture);
     Vector2 naturalSize() const;
     bool isNineSlice() const;
+    /// A nine-slice or stretched picture with no see-through pixels, shown whole.
+    bool coversItsRect() const override;
 
 private:
     void paint(Painter& painter) override;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/files.h"
+#include "platform/render/image.h"
 #include "platform/scene/globals.h"
 
 namespace ironlane::ui {
@@ -36,6 +37,16 @@ std::optional<ImageAsset> load(const std::string& name, const nlohmann::json& sl
 }
 
 }  // namespace
+
+bool ImageAsset::isOpaque() const {
+    if (!opaque) {
+        const std::optional<Image> picture = Image::decode(png);
+        opaque = picture.has_value();
+        for (std::size_t alpha = 3; *opaque && alpha < picture->pixels.size(); alpha += 4)
+            opaque = picture->pixels[alpha] == 255;
+    }
+    return *opaque;
+}
 
 const ImageAsset* findImage(std::string_view url) {
     const std::string_view name = url.substr(url.rfind('/') + 1);

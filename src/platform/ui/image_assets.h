@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ struct ImageAsset {
     Vector4 insets;  ///< Left, top, right and bottom of a nine-slice image.
 
     bool isNineSlice() const { return insets != Vector4(); }
+    /// No pixel of it lets anything behind show through. Found out when first asked.
+    bool isOpaque() const;
+
+    mutable std::optional<bool> opaque;  ///< Once asked.
 };
 
 /// By URL or bare name; null when there is none. It lives as long as the game.

@@ -162,6 +162,10 @@ Widget* Panel::hitTest(Vector2 point) {
     return Widget::hitTest(point);
 }
 
+bool Panel::coversItsRect() const {
+    return behind && !mask && radius <= 0 && amount >= 1 && behind->alpha() >= 1 && behind->coversItsRect();
+}
+
 void Panel::paint(Painter& painter) {
     if (mask) {
         Outline outline = outlineOf(rectOf(*mask), mask->cornerRadius());

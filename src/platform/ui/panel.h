@@ -82,6 +82,8 @@ public:
 
     /// Once its layout has been built into it.
     virtual void onBuilt() {}
+    /// By an opaque backdrop, square-cornered, with nothing masked or cut away.
+    bool coversItsRect() const override;
 
 protected:
     void tearDown() override;
