@@ -130,6 +130,36 @@ TEST_F(Painting, AStripInAWindowHidesNothingThatTheWindowDrawsOverIt) {
     EXPECT_THAT(seen(page.child("over"), 0.5f, 0.5f), IsColor(Colors::white));
 }
 
+TEST_F(Painting, RowsUnderAStillStripAreLeftAsTheyWereUntilSomethingInThemChanges) {
+    ui::Panel& page = showOnBlack(R"(
+        strip: {shape: "#00ff00", bottom: 0, h: 100},
+        mark: {shape: white, size: 40, left: 10, bottom: 30},
+        above: {shape: white, size: 40, left: 10, bottom: 200})");
+    ui::screen().hideSceneUnder(*page.child<ui::Graph>("strip"));
+    auto* mark = page.child<ui::Graph>("mark");
+    auto* above = page.child<ui::Graph>("above");
+    const auto& painter = global<ui::Painter>();
+    const std::array frames{
+        // A still strip is copied from the second frame that shows it the same.
+        std::tuple{"first", Colors::white, Colors::white, false},
+        std::tuple{"unchanged", Colors::white, Colors::white, false},
+        std::tuple{"still", Colors::white, Colors::white, true},
+        std::tuple{"above changed", Colors::white, blue, true},
+        std::tuple{"mark changed", blue, blue, false},
+        std::tuple{"mark unchanged", blue, blue, false},
+        std::tuple{"mark still", blue, blue, true},
+    };
+    for (const auto& [name, markColor, aboveColor, copied] : frames) {
+        mark->setColor(markColor);
+        above->setColor(aboveColor);
+        draw();
+        EXPECT_EQ(painter.rowsLeftAsTheyWere(), copied ? glm::ivec2(0, 98) : glm::ivec2()) << name;
+        EXPECT_THAT(seen(mark, 0.5f, 0.5f), IsColor(markColor)) << name;
+        EXPECT_THAT(seen(page.child("strip"), 0.9f, 0.5f), IsColor(Color{0, 1, 0, 1})) << name;
+        EXPECT_THAT(seen(above, 0.5f, 0.5f), IsColor(aboveColor)) << name;
+    }
+}
+
 TEST_F(Painting, PaintingAheadStopsAtTheEndOfItsShareAndGoesOnFromThere) {
     ui::Panel& page =
         showOnBlack("a: {text: One, h: 60}, b: {text: Two, h: 60, y: 100}, c: {text: Three, h: 60, y: 200}");

@@ -72,7 +72,11 @@ Painter::Scope::~Scope() {
     painter.clips.erase(painter.clips.begin() + static_cast<std::ptrdiff_t>(clipCount), painter.clips.end());
 }
 
-Painter::Painter() : batch(std::make_unique<Batch>()), atlas(std::make_unique<Atlas>([this] { batch->flush(); })) {}
+Painter::Painter()
+    : batch(std::make_unique<Batch>()), atlas(std::make_unique<Atlas>([this] {
+          batch->drawKept();
+          ++atlasWipes;
+      })) {}
 
 Painter::~Painter() = default;
 
@@ -89,6 +93,18 @@ void Painter::drawRoot(Widget& root, float pixelScale, glm::ivec2 hiddenRows) {
     drawingPostponed = false;
     batch->flush();
     batch->hideRows({});
+}
+
+void Painter::beginFrame() {
+    batch->beginFrame();
+}
+
+void Painter::endFrame(glm::ivec2 stillRows) {
+    batch->endFrame(stillRows, atlasWipes);
+}
+
+glm::ivec2 Painter::rowsLeftAsTheyWere() const {
+    return batch->copiedRows();
 }
 
 bool Painter::prepare(Widget& root, float pixelScale, std::chrono::milliseconds budget) {
@@ -134,6 +150,7 @@ void Painter::drawImage(const ImageAsset& image, Rect rect) {
 
 void Painter::drawTexture(const std::shared_ptr<Texture>& texture, Rect rect) {
     const bool upsideDown = dynamic_cast<const RenderTexture*>(texture.get()) != nullptr;
+    batch->markChanging(*texture);
     drawPatch({texture, upsideDown ? Rect{0, 1, 1, -1} : Rect{0, 0, 1, 1}}, {rect});
 }
 
@@ -179,7 +196,8 @@ void Painter::drawGlass(Rect rect, float radius) {
 
 void Painter::drawModel(SceneObject& stage) {
     if (dry) return;
-    batch->flush();
+    batch->drawKept();
+    batch->drawnAside();
     const Affine toClip = Affine{{2 / screenPixels().x, 0}, {0, -2 / screenPixels().y}, {-1, 1}} * state.toPixels *
                           Affine{{1, 0}, {0, -1}} * Affine{.origin = -Vector2(stage.position())};
     drawSubtree(stage, Matrix4(Vector4(toClip.xAxis, 0, 0), Vector4(toClip.yAxis, 0, 0),

@@ -49,6 +49,12 @@ public:
     /// Draws a root and all in it, at that many pixels to a unit, leaving out the rows at the screen's top and bottom
     /// that something drawn later hides.
     void drawRoot(Widget& root, float pixelScale, glm::ivec2 hiddenRows = {});
+    /// Roots drawn from now until `endFrame` are one frame's, which may leave `stillRows`, at the top and bottom of
+    /// the screen, as they were in the last frame when nothing in them changed.
+    void beginFrame();
+    void endFrame(glm::ivec2 stillRows);
+    /// The rows that the last frame left as they were.
+    glm::ivec2 rowsLeftAsTheyWere() const;
     /// Paints what drawing the root would need into the atlas, for about that long, and draws nothing. True when
     /// everything is painted.
     bool prepare(Widget& root, float pixelScale, std::chrono::milliseconds budget);
@@ -92,7 +98,8 @@ private:
     std::vector<std::pair<Widget*, State>> postponed;
     bool drawingPostponed = false;
     bool dry = false;  ///< Only the atlas is filled.
-    Polygon quad;      ///< Kept for its memory.
+    std::uint64_t atlasWipes = 0;
+    Polygon quad;  ///< Kept for its memory.
 };
 
 }  // namespace ironlane::ui

@@ -128,8 +128,12 @@ void Screen::draw() {
     if (!Display::isOpen()) return;
     fitDisplay();
     Widget::settle();
-    global<Painter>().drawRoot(gameRoot, pixels, windowsCovered);
-    global<Painter>().drawRoot(systemRoot, pixels);
+    Painter& painter = global<Painter>();
+    painter.beginFrame();
+    painter.drawRoot(gameRoot, pixels, windowsCovered);
+    painter.drawRoot(systemRoot, pixels);
+    // The scene leaves the rows under opaque strips to the UI alone.
+    painter.endFrame(coveredRows());
 }
 
 bool Screen::prepare(Widget& widget) {
