@@ -46,7 +46,13 @@ GLuint boundFramebuffer() {
 
 }  // namespace
 
-Batch::Batch() : program(vertexShader, fragmentShader) {}
+Batch::Batch() : program(vertexShader, fragmentShader) {
+    // The driver sets up copying between the screen and a texture when it first does it, which takes a frame's time.
+    // Better now, at start-up, than in the first frames that copy still rows: a row there and back changes nothing.
+    if (!Display::isOpen() || !Display::isSoftwareDriver()) return;
+    copyRows(false, {0, 1});
+    copyRows(true, {0, 1});
+}
 
 void Batch::add(const std::shared_ptr<Texture>& texture, const Polygon& polygon) {
     if (texture != current) {
