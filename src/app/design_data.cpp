@@ -1,5 +1,6 @@
 #include "app/design_data.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "data/config/design_check.h"
@@ -16,6 +17,20 @@ struct Chosen {
     std::string bytes;
 };
 
+/// An update copy may be this many times the package's size before it is refused unread: reading a huge file would
+/// hold the start for seconds, or end it where memory is limited.
+constexpr std::uintmax_t largestGrowth = 8;
+
+/// Why the update copy is refused before it is read, or nothing.
+std::string findExcess() {
+    std::error_code error;
+    const std::uintmax_t update = std::filesystem::file_size(IOTools::GetUpdateBasePath() + fileName, error);
+    if (error) return {};
+    const std::uintmax_t package = std::filesystem::file_size(IOTools::GetPackageResPath(fileName), error);
+    if (error || update <= package * largestGrowth) return {};
+    return fmt::format("is far larger than the game's own ({} bytes against {})", update, package);
+}
+
 /// Why a copy with these bytes won't do, or nothing when it will.
 std::string findDamage(const std::optional<std::string>& bytes) {
     if (!bytes) return "cannot be read";
@@ -29,8 +44,10 @@ std::string findDamage(const std::optional<std::string>& bytes) {
 
 std::string choose() {
     if (IOTools::IsResInUpdateDir(fileName)) {
-        std::optional<std::string> update = IOTools::GetResFileData(fileName, false);
-        const std::string damage = findDamage(update);
+        std::string damage = findExcess();
+        std::optional<std::string> update;
+        if (damage.empty()) update = IOTools::GetResFileData(fileName, false);
+        if (damage.empty()) damage = findDamage(update);
         if (damage.empty()) {
             global<Chosen>().bytes = std::move(*update);
             return {};

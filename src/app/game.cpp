@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/device/log.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/game_time.h"
 #include "platform/scene/globals.h"
 #include "platform/scene/task.h"
 #include "platform/storage/stored_settings.h"
@@ -21,6 +22,12 @@ namespace ironlane {
 namespace {
 
 constexpr float noticeSeconds = 6;
+/// While saves keep failing, the player is told again no sooner than this.
+constexpr double failedSaveNoticeSeconds = 60;
+
+struct SaveNotices {
+    double lastShown = -failedSaveNoticeSeconds;  ///< Unscaled seconds.
+};
 
 [[noreturn]] void refuseToStart(const std::string& reason) {
     const StartUpError error(reason);
@@ -34,10 +41,20 @@ Task tellAtHome(int textId) {
     UIManager::Singleton().SendMessage(TipsWindow::className, TipsWindow::StayFor, noticeSeconds);
 }
 
+void tellOfFailedSave() {
+    double& lastShown = global<SaveNotices>().lastShown;
+    if (Time::unscaledNow() - lastShown < failedSaveNoticeSeconds) return;
+    lastShown = Time::unscaledNow();
+    runTask(make<Object>(), tellAtHome(Text::UnwritableSave));
+}
+
 }  // namespace
 
 Game::Game() {
     if (device().assetsDir.empty()) refuseToStart("the folder \"assets\" is missing; it belongs beside the program");
+    if (device().dataDir.empty()) {
+        refuseToStart("there is no home folder to keep the save in; name a folder with --data-dir");
+    }
     IOTools::Init();
     if (const std::string problem = DesignData::choose(); !problem.empty()) refuseToStart(problem);
 
@@ -60,6 +77,8 @@ void Game::start() {
     EngineScene::defineAll();
     Engine::loadScene(EngineScene::splash);
     if (saveNotice != 0) runTask(make<Object>(), tellAtHome(saveNotice));
+    if (saveNotice == Text::UnwritableSave) global<SaveNotices>().lastShown = Time::unscaledNow();
+    StoredSettings::onFailedSave(tellOfFailedSave);
 }
 
 bool Game::isRunning() {

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -63,6 +64,10 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const StartUpError& error) {
         Log::error("{}", error.what());
+        std::string reason = error.what();
+        if (!reason.empty()) reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        if (!reason.ends_with('.')) reason += '.';
+        Display::showRefusal("Ironlane cannot start", reason);
         return EXIT_FAILURE;
     }
 }

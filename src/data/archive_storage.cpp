@@ -59,7 +59,7 @@ void Set(const std::string& key, T value) {
     } else {
         StoredSettings::setInt(key, value);
     }
-    StoredSettings::save();
+    // The engine saves at the end of the frame: what one action pays and gives reaches the disk together.
 }
 
 #define IRONLANE_STORED_TYPE(T)                                                                                        \

@@ -34,7 +34,6 @@ bool isOn(const char* key) {
 
 void store(const char* key, bool on) {
     StoredSettings::setInt(key, !on);
-    StoredSettings::save();
 }
 
 void afterDelay(float delay, const Action& play) {

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <glm/common.hpp>
 
@@ -21,9 +25,23 @@ std::string firstVariable(std::initializer_list<const char*> names) {
     return {};
 }
 
-fs::path userDataDir() {
-    const fs::path chosen = firstVariable({"XDG_DATA_HOME"});
-    return (chosen.is_absolute() ? chosen : fs::path(firstVariable({"HOME"})) / ".local/share") / "ironlane";
+/// The user's home folder: $HOME, else the one the user database names. Empty when there is none, since a relative
+/// one would put the save below whatever folder the game was started in.
+fs::path homeFolder() {
+    if (const fs::path home = firstVariable({"HOME"}); home.is_absolute()) return home;
+    std::vector<char> buffer(16384);
+    passwd entry{}, *found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute())
+        return found->pw_dir;
+    return {};
+}
+
+/// Empty when the user has no home folder.
+std::string userDataDir() {
+    if (const fs::path chosen = firstVariable({"XDG_DATA_HOME"}); chosen.is_absolute()) return chosen / "ironlane";
+    const fs::path home = homeFolder();
+    return home.empty() ? "" : home / ".local/share/ironlane";
 }
 
 /// Beside the program, one folder up (tests and tools), or in the tree that it was installed to.

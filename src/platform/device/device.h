@@ -36,7 +36,7 @@ struct Device {
     std::string packageId = "com.ironlane.game";
     std::string version;
 
-    std::string dataDir;    ///< The persistent data folder; by default the user's (XDG).
+    std::string dataDir;    ///< The persistent data folder; by default the user's (XDG); empty when the user has none.
     std::string assetsDir;  ///< Found near the program; empty when there is none.
 
     /// Shows the game in a window of that many pixels: on the largest screen from 16:9 to 20:9 tall that fits,

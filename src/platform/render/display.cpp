@@ -1,6 +1,8 @@
 #include "platform/render/display.h"
 
 #include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -196,6 +198,13 @@ void setIcon(Image icon) {
                                                               icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(global<State>().surface->window, picture);
     SDL_FreeSurface(picture);
+}
+
+void showRefusal(const std::string& title, const std::string& message) {
+    struct stat errors {};
+    const bool isRead = isatty(STDERR_FILENO) || (fstat(STDERR_FILENO, &errors) == 0 && S_ISFIFO(errors.st_mode));
+    if (isRead || (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 int refreshRate() {

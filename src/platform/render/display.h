@@ -23,6 +23,10 @@ enum class Mode {
 [[nodiscard]] std::string open(Mode mode);
 bool isOpen();
 void setIcon(Image icon);
+/// Shows why the game cannot start in a box of its own, for a player who started it from the desktop: only when
+/// standard error goes where nobody reads it as it comes (not to a terminal or a pipe), and there is a desktop. Waits
+/// until the box is closed.
+void showRefusal(const std::string& title, const std::string& message);
 /// Pictures a second of the monitor that shows the window.
 int refreshRate();
 

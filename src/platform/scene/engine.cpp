@@ -9,6 +9,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/globals.h"
 #include "platform/scene/scene_graph.h"
+#include "platform/storage/stored_settings.h"
 
 namespace ironlane {
 namespace {
@@ -151,6 +152,7 @@ void Engine::runFrame(float seconds, bool drawn) {
     } else {
         run(Stage::UiUpdate);
     }
+    StoredSettings::saveChanges();
     if (drawn) draw();
     Objects::destroyPending();
     Objects::collect();

@@ -1,5 +1,7 @@
 #include "platform/storage/stored_settings.h"
 
+#include <array>
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -9,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/device/files.h"
@@ -21,22 +24,67 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+/// The one form of the table that the game writes; a save holding it in another form is not the game's.
+constexpr std::string_view tableForm = "CREATE TABLE settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+enum class Kind { Absent, File, Other };
+
+struct Found {
+    Kind kind = Kind::Absent;
+    long long size = 0;  ///< Bytes, of a file.
+};
+
+Found look(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return S_ISREG(status.st_mode) ? Found{Kind::File, status.st_size} : Found{Kind::Other};
+}
+
+/// Whether the file's own header fits its size. SQLite opens a file cut short and reads the missing pages as empty,
+/// which would start a player afresh, or keep their coins and lose their levels, without a word.
+bool sizeFitsHeader(const std::string& file, long long size, bool hasLog) {
+    const auto bytes = Files::read(file);
+    constexpr std::string_view magic("SQLite format 3\0", 16);
+    if (!bytes || bytes->size() < 100 || std::string_view(*bytes).substr(0, magic.size()) != magic) return false;
+    const auto byte = [&](int at) { return static_cast<std::uint32_t>(static_cast<unsigned char>((*bytes)[at])); };
+    const auto word = [&](int at) { return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3); };
+    const std::uint32_t sizeField = byte(16) << 8 | byte(17);
+    const long long pageSize = sizeField == 1 ? 65536 : sizeField;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize != 0) return false;
+    // The page count is kept only when the change counter says so. While a log is beside the file, pages may still be
+    // on their way from it, and the log's own checks hold.
+    const bool countIsValid = word(24) == word(92);
+    return hasLog || !countIsValid || size >= pageSize * word(28);
+}
+
 class Store {
 public:
     ~Store() {
         if (!file.empty()) save();
         database.reset();
-        if (lock >= 0) close(lock);
+        for (int held : {lock, folderLock})
+            if (held >= 0) close(held);
     }
 
     OpenResult open(const std::string& folder) {
         Files::makeFolders(folder);
-        lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (!takeLock(folder)) {
             return {Opened::InUse, fmt::format("The game is already running with the data folder {}.", folder)};
         }
-        file = folder + "/save.db";
-        const int result = connect();
+        const std::string path = folder + "/save.db";
+        // A pipe or a device under the save's name would hang the start, or be written into.
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            if (look(path + suffix).kind == Kind::Other) {
+                return {Opened::Unwritable, fmt::format("Progress cannot be saved: {}{} is not a file.", path, suffix)};
+            }
+        }
+        if (lock < 0 && folderLock < 0) {
+            // Two games could write one save. What the folder holds is still the player's progress.
+            readOnly(path);
+            return {Opened::Unwritable, fmt::format("Progress cannot be saved: {} cannot be locked.", folder)};
+        }
+        file = path;
+        const int result = connect(true);
         if (result == SQLITE_OK) return {};
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
             if (const std::string kept = setAside(); !kept.empty() && connect() == SQLITE_OK) {
@@ -45,10 +93,13 @@ public:
                     fmt::format("The save could not be read, so the game starts afresh. The old file is kept as {}.",
                                 kept)};
             }
+            // A damaged file that cannot be moved is neither used nor written over.
+            file.clear();
+            database.reset();
+            return {Opened::Unwritable, fmt::format("Progress cannot be saved: {} is damaged.", path)};
         }
         // What a read-only folder holds is still the player's progress.
-        if (openFile("file:" + file + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) readAll();
-        database.reset();
+        readOnly(path);
         return {Opened::Unwritable, fmt::format("Progress cannot be saved to {}: {}.", file, sqlite3_errstr(result))};
     }
 
@@ -57,24 +108,60 @@ public:
         if (!added && entry->second == value) return;
         entry->second = std::move(value);
         unsaved.insert(key);
+        changed = true;
     }
 
     bool save() {
+        changed = false;
         if (file.empty() || unsaved.empty()) return true;
         int result = database ? SQLITE_OK : connect();
-        if (result == SQLITE_OK) result = writeUnsaved();
+        if (result == SQLITE_OK) result = failing ? SQLITE_FULL : writeUnsaved();
+        if ((result == SQLITE_CORRUPT || result == SQLITE_NOTADB) && startAgainFromMemory()) result = writeUnsaved();
         if (result == SQLITE_OK) {
             unsaved.clear();
+            ++written;
+            if (afterWrite) afterWrite();
             return true;
         }
         Log::error("cannot save {}: {}", file, sqlite3_errstr(result));
         database.reset();
+        if (onFailure) onFailure();
         return false;
     }
 
+    void saveChanges() {
+        if (changed) save();
+    }
+
     std::map<std::string, Value> values;
+    std::function<void()> onFailure, afterWrite;
+    int written = 0;
+    bool failing = false;
 
 private:
+    /// Locks a file of its own beside the save, and the folder as well where it can be listed, so that a second game is
+    /// kept out of a folder that cannot be listed too.
+    bool takeLock(const std::string& folder) {
+        const std::string lockFile = folder + "/save.lock";
+        if (look(lockFile).kind != Kind::Other) {
+            lock = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+            if (lock < 0) lock = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        }
+        folderLock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int held : {lock, folderLock}) {
+            if (held >= 0 && flock(held, LOCK_EX | LOCK_NB) != 0) return false;
+        }
+        return true;
+    }
+
+    void readOnly(const std::string& path) {
+        if (openFile("file:" + path + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK &&
+            check() == SQLITE_OK) {
+            readAll();
+        }
+        database.reset();
+    }
+
     int run(const char* sql) const { return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
 
     int prepare(const char* sql, Statement& statement) const {
@@ -84,6 +171,18 @@ private:
         return result;
     }
 
+    /// The first column of each row.
+    int column(const char* sql, std::vector<std::string>& texts) const {
+        Statement rows(nullptr, sqlite3_finalize);
+        int result = prepare(sql, rows);
+        while (result == SQLITE_OK && (result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(rows.get(), 0);
+            texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            result = SQLITE_OK;
+        }
+        return result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+
     int openFile(const std::string& name, int flags) {
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
@@ -91,10 +190,39 @@ private:
         return result;
     }
 
-    int connect() {
+    /// What SQLite's own checks say of the open file, and whether its table is the game's.
+    int check() const {
+        std::vector<std::string> verdict, form, pages;
+        int result = column("PRAGMA quick_check", verdict);
+        if (result != SQLITE_OK) return result;
+        if (verdict != std::vector<std::string>{"ok"}) {
+            Log::info("{} fails its check: {}", file, verdict.empty() ? "" : verdict.front());
+            return SQLITE_CORRUPT;
+        }
+        result = column("SELECT type || ':' || sql FROM sqlite_master WHERE name = 'settings'", form);
+        if (result == SQLITE_OK) result = column("PRAGMA page_count", pages);
+        if (result != SQLITE_OK) return result;
+        const bool isEmpty = pages.empty() || std::stoll(pages.front()) <= 1;
+        if (form == std::vector<std::string>{fmt::format("table:{}", tableForm)} || (form.empty() && isEmpty)) {
+            return SQLITE_OK;
+        }
+        Log::info("{} holds no settings table of the game's form", file);
+        return SQLITE_CORRUPT;
+    }
+
+    /// With `checked`, a save that is not whole gives SQLITE_CORRUPT and is left as it is.
+    int connect(bool checked = false) {
+        if (const Found save = look(file); checked && save.size > 0) {
+            const Found log = look(file + "-wal");
+            if (!sizeFitsHeader(file, save.size, log.size > 0)) {
+                Log::info("{} is cut short or is not a save", file);
+                return SQLITE_CORRUPT;
+            }
+        }
         int result = openFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // Closing a damaged file must not fold its log into it or delete that.
         if (result == SQLITE_OK) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (result == SQLITE_OK && checked) result = check();
         if (result == SQLITE_OK) {
             result = run("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
                          "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -117,7 +245,11 @@ private:
         std::map<std::string, Value> stored;
         while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
             switch (sqlite3_column_type(rows.get(), 1)) {
-            case SQLITE_INTEGER: stored[text(0)] = sqlite3_column_int(rows.get(), 1); break;
+            case SQLITE_INTEGER:
+                // Read wide, so that a number past 32 bits saturates instead of wrapping to a small one.
+                stored[text(0)] =
+                    static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(rows.get(), 1), INT_MIN, INT_MAX));
+                break;
             case SQLITE_FLOAT: stored[text(0)] = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
             case SQLITE_TEXT: stored[text(0)] = text(1); break;
             }
@@ -142,7 +274,19 @@ private:
             sqlite3_step(insert.get());
             result = sqlite3_reset(insert.get());
         }
-        return result == SQLITE_OK ? run("COMMIT") : result;
+        if (result == SQLITE_OK) result = run("COMMIT");
+        if (result != SQLITE_OK) run("ROLLBACK");
+        return result;
+    }
+
+    /// A file found damaged while playing is set aside and everything in memory is written to a new one.
+    bool startAgainFromMemory() {
+        database.reset();
+        const std::string kept = setAside();
+        if (kept.empty() || connect() != SQLITE_OK) return false;
+        Log::error("the save was damaged and is kept as {}; a new one holds all progress", kept);
+        for (const auto& entry : values) unsaved.insert(entry.first);
+        return true;
     }
 
     /// The save's new name, or nothing when it cannot be moved.
@@ -157,8 +301,10 @@ private:
 
     std::string file;  ///< Empty while nothing is written.
     std::set<std::string> unsaved;
+    bool changed = false;  ///< Something was set since the last try to save.
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database{nullptr, sqlite3_close};
-    int lock = -1;  ///< The locked folder.
+    int lock = -1;        ///< The locked lock file, or the folder where there can be none.
+    int folderLock = -1;  ///< The folder too, where it can be opened.
 };
 
 template <class T>
@@ -210,6 +356,26 @@ void setString(const std::string& key, std::string value) {
 
 bool save() {
     return global<Store>().save();
+}
+
+void saveChanges() {
+    global<Store>().saveChanges();
+}
+
+void onFailedSave(std::function<void()> handler) {
+    global<Store>().onFailure = std::move(handler);
+}
+
+int writes() {
+    return global<Store>().written;
+}
+
+void afterWrite(std::function<void()> handler) {
+    global<Store>().afterWrite = std::move(handler);
+}
+
+void failWrites(bool on) {
+    global<Store>().failing = on;
 }
 
 }  // namespace ironlane::StoredSettings

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 /// Typed values by key, kept in the data folder. Reads come from memory; a key that is missing, or holds another type,
@@ -8,7 +9,7 @@ namespace ironlane::StoredSettings {
 
 enum class Opened {
     Fine,
-    StartedAfresh,  ///< The save could not be read. It is kept under another name.
+    StartedAfresh,  ///< The save could not be read, or failed its checks. It is kept under another name.
     InUse,          ///< Another process has the folder.
     Unwritable      ///< The game can run, and every save tries again.
 };
@@ -33,5 +34,17 @@ void setString(const std::string& key, std::string value);
 
 /// Writes all changes, or none of them: a failure is logged and they are tried again with the next save.
 bool save();
+/// Saves when something changed since the last try. The engine calls it at the end of each frame's work, so that all
+/// that one frame changes, which is everything one action pays and gives, reaches the disk as one transaction.
+void saveChanges();
+
+/// Called after each failed save, so that the player can be told.
+void onFailedSave(std::function<void()> handler);
+/// Saves written since the folder was opened.
+int writes();
+/// Called after each save that reached the disk (tests stop the game there).
+void afterWrite(std::function<void()> handler);
+/// While on, every save fails as on a full disk (tests).
+void failWrites(bool on);
 
 }  // namespace ironlane::StoredSettings
