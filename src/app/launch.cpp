@@ -63,6 +63,7 @@ void Launch::onStart() {
 
 void Launch::prepareSave() {
     Archive::LogFirstEntryTime();
+    Archive::PayOwedItems();
     const auto checkDay = [] {
         Archive::CheckCrossDay();
         return true;

@@ -45,6 +45,15 @@ void SubCoin(int count);
 int GetDiamond();
 void AddDiamond(int count);
 void SubDiamond(int count);
+/// What an open victory window still owes, as item id and count. It is stored with the win, so that a game that ends
+/// before the window closes pays it at its next start.
+struct OwedItem {
+    int itemId = 0;
+    int count = 0;
+};
+void SetOwedItems(const std::vector<OwedItem>& items);
+/// Pays, once, what a victory window left owing.
+void PayOwedItems();
 
 // Cars. Levels count from 0. gai liang: modification; bao yang: level-up; lan tu: blueprint.
 bool HaveCar(int id);

@@ -98,7 +98,7 @@ int GetCarBigBaoYangLastTime(int carId, int level, int totalTime) {
     const std::string startKey = key(key("bigbaoyangtime", carId), level);
     // The garage asks every second; only a wait that has no start yet, or an unreadable one, is saved.
     if (Get(startKey, 0) != Get(startKey, 1)) Set(startKey, referenceSeconds());
-    return toInt(double(totalTime) - secondsSince(Get(startKey, 0)));
+    return toInt(double(totalTime) - secondsSinceStored(startKey, 0));
 }
 
 int GetTryOutCarCount(int carId) {

@@ -22,7 +22,8 @@ int ActiveOpenTime(const std::string& name, int openDelayDay, int continueTime, 
     if (Get(name + "_firstOpen", true)) {
         const int untilOpening =
             toInt(openDelayDay * 86400.0 - Get("first_entry_dayoffset_sec", 0) - secondsSince(GetFirstEntryTime()));
-        if (untilOpening > 0) return untilOpening;
+        // A first start stored under a clock that ran ahead must not put the opening years away.
+        if (untilOpening > 0) return std::min(untilOpening, toInt(openDelayDay * 86400.0));
         Set(name + "_open", referenceSeconds());
         Set(name + "_firstOpen", false);
         return 0;
@@ -107,8 +108,8 @@ int UpdateOneLifePassAutoAddTiaoZhanCount() {
     constexpr int full = -1;
     if (GetOneLifePassTiaoZhanCount() >= Tuning::ChallengeTickets()) return full;
     const int interval = Tuning::ChallengeTicketSeconds();
-    const int elapsed = secondsSince(Get(periodKey("onelifepassautoaddtzcscount_"), referenceSeconds()));
-    if (elapsed <= 0) return toInt(double(interval) - elapsed);
+    const int elapsed = secondsSinceStored(periodKey("onelifepassautoaddtzcscount_"), referenceSeconds());
+    if (elapsed <= 0) return interval;
     if (elapsed >= interval) {
         if (AddOneLifePassTiaoZhanCount(elapsed / interval) >= Tuning::ChallengeTickets()) return full;
         SetOneLifePassAutoAddTiaoZhanCountStartTime(-(elapsed % interval));

@@ -2,6 +2,12 @@
 #include "framework/event_dispatcher.h"
 
 namespace ironlane::Archive {
+namespace {
+
+/// Item id and count after item id and count, joined by "_".
+constexpr const char* owedItemsKey = "OwedItems";
+
+}  // namespace
 
 int GetItemCount(int id) {
     return std::max(Get(key("item_", id), 0), 0);
@@ -43,6 +49,23 @@ void AddDiamond(int count) {
 
 void SubDiamond(int count) {
     SubItemCount(ItemId::Diamond, count);
+}
+
+void SetOwedItems(const std::vector<OwedItem>& items) {
+    IntList numbers;
+    for (const OwedItem& item : items) {
+        if (item.itemId > 0 && item.count > 0) numbers.insert(numbers.end(), {item.itemId, item.count});
+    }
+    Set<std::string>(owedItemsKey, joined(numbers));
+}
+
+void PayOwedItems() {
+    const IntList numbers = split(Get<std::string>(owedItemsKey, ""));
+    if (numbers.empty()) return;
+    Set<std::string>(owedItemsKey, "");
+    for (std::size_t at = 0; at + 1 < numbers.size(); at += 2) {
+        if (numbers[at] > 0) AddItemCount(numbers[at], numbers[at + 1]);
+    }
 }
 
 }  // namespace ironlane::Archive

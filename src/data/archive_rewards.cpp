@@ -1,8 +1,6 @@
-#include <sstream>
 
 #include "data/archive_storage.h"
 #include "framework/event_dispatcher.h"
-#include "platform/math/parse_number.h"
 
 namespace ironlane::Archive {
 
@@ -74,7 +72,12 @@ void SubBaoXiangEndTime(int second) {
 
 int GetBaoXiangLastTime() {
     if (Get("BaoXiangEndTime", 0) == 0) SetBaoXiangEndTime(0);
-    return toInt(std::max(double(Get("BaoXiangEndTime", 0)) - referenceSeconds(), 0.0));
+    const int remaining = toInt(std::max(double(Get("BaoXiangEndTime", 0)) - referenceSeconds(), 0.0));
+    // An end set under a clock that ran ahead would lock the box for years.
+    const int longest = toInt(Tuning::HomeBoxHours() * 3600.0);
+    if (remaining <= longest) return remaining;
+    SetBaoXiangEndTime(longest);
+    return longest;
 }
 
 bool IsBaoXiangTimeEnd() {
@@ -90,18 +93,11 @@ void UseBaoXiang() {
 }
 
 void SetLimitTimeLiBaoItemIds(const IntList& ids) {
-    std::string text;
-    for (const int id : ids) text += key(text.empty() ? "" : "_", id);
-    Set("LimitTimeLiBaoItemIds", text);
+    Set("LimitTimeLiBaoItemIds", joined(ids));
 }
 
 IntList GetLimitTimeLiBaoItemIds() {
-    IntList ids;
-    std::istringstream text(Get<std::string>("LimitTimeLiBaoItemIds", ""));
-    for (std::string part; std::getline(text, part, '_');) {
-        if (const auto id = parseNumber<int>(part)) ids.push_back(*id);
-    }
-    return ids;
+    return split(Get<std::string>("LimitTimeLiBaoItemIds", ""));
 }
 
 void RemoveLimitTimeLiBaoItemId(int id) {
@@ -119,7 +115,7 @@ void UpdateLimitTimeRefreshLastTime() {
 }
 
 int GetLimitTimeRefreshLastPassTime() {
-    return secondsSince(GetLimitTimeRefreshLastTime());
+    return secondsSinceStored("xssxrt", 0);
 }
 
 bool IsShengDanItemCmp(int id) {

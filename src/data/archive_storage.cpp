@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <ctime>
+#include <sstream>
 
 #include "data/data_hooks.h"
 #include "framework/event_dispatcher.h"
@@ -75,12 +76,34 @@ std::string key(std::string_view prefix, int number) {
     return fmt::format("{}{}", prefix, number);
 }
 
+std::string joined(const IntList& numbers) {
+    std::string text;
+    for (const int number : numbers) text += key(text.empty() ? "" : "_", number);
+    return text;
+}
+
+IntList split(const std::string& text) {
+    IntList numbers;
+    std::istringstream parts(text);
+    for (std::string part; std::getline(parts, part, '_');) {
+        if (const auto number = parseNumber<int>(part)) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
 int referenceSeconds() {
     return toInt(sinceReference());
 }
 
 int secondsSince(int instant) {
     return toInt(double(referenceSeconds()) - instant);
+}
+
+int secondsSinceStored(const std::string& key, int whenAbsent) {
+    const int elapsed = secondsSince(Get(key, whenAbsent));
+    if (elapsed >= 0) return elapsed;
+    Set(key, referenceSeconds());
+    return 0;
 }
 
 int counter(const std::string& key) {
@@ -133,6 +156,9 @@ std::string GetRegTime() {
 
 bool CheckCrossDay() {
     const int day = toInt(std::ceil(static_cast<float>(sinceReference() / secondsPerDay)));
+    // A clock that was set back would otherwise hold every daily reset until the day stored is reached again; the
+    // count starts from today instead, granting nothing for the way back.
+    if (day > 0 && day < GetLastDayNum()) SetLastDayNum(day);
     if (day <= 0 || day <= GetLastDayNum()) return false;
     SetLastDayNum(day);
     OnCrossDay();

@@ -29,6 +29,8 @@ RewardItem drawReward(const RewardItemItem& row);
 RewardList drawRewards(const RewardRows& rows);
 /// Adds one reward to the save and logs it, without showing anything. False for an unknown item.
 bool grantReward(RewardItem reward, std::string_view reason);
+/// What an open victory window owes, kept in the save with its win (an empty list once it has paid).
+void oweRewards(const RewardList& rewards);
 
 /// Grants and shows. Coins and diamonds fly to their counters from `startUIObj`, or from the middle of the screen when
 /// it is null; with any other item, or with `forceNoFly`, the reward window opens.

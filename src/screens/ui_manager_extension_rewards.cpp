@@ -76,6 +76,14 @@ bool grantReward(RewardItem reward, std::string_view reason) {
     return true;
 }
 
+void oweRewards(const RewardList& rewards) {
+    std::vector<Archive::OwedItem> owed;
+    for (const RewardItem& reward : rewards) {
+        if (itemExists(reward.itemId)) owed.push_back({reward.itemId, reward.count});
+    }
+    Archive::SetOwedItems(owed);
+}
+
 void ShowRewards(const RewardList& rewards, Vector2 startUIPos, Vector2 size, std::string_view reason,
                  bool forceNoFly) {
     bool canFly = !forceNoFly;

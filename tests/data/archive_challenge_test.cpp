@@ -67,9 +67,10 @@ TEST_F(ArchiveChallenge, TicketsComeBackAndKeepThePartOfTheIntervalAlreadyRun) {
     tune(27, 6);
     EXPECT_EQ(UpdateOneLifePassAutoAddTiaoZhanCount(), -1);
     for (int used = 0; used < 3; ++used) SubOneLifePassTiaoZhanCount();
+    // A clock set back never makes the wait longer than one interval.
     WallClock::advance(-200);
-    EXPECT_EQ(UpdateOneLifePassAutoAddTiaoZhanCount(), 1200);
-    WallClock::advance(2700);
+    EXPECT_EQ(UpdateOneLifePassAutoAddTiaoZhanCount(), 1000);
+    WallClock::advance(2500);
     EXPECT_EQ(UpdateOneLifePassAutoAddTiaoZhanCount(), 500);
     EXPECT_EQ(GetOneLifePassTiaoZhanCount(), 5);
     WallClock::advance(499);

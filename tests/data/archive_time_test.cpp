@@ -58,18 +58,20 @@ TEST_F(ArchiveTime, TheFirstStartIsRecordedOnce) {
     EXPECT_EQ(Get<std::string>("firstLaunchTime", ""), "637628328000000000");
 }
 
-TEST_F(ArchiveTime, TheDayChangesAtMidnightUtcAndNeverBackwards) {
+TEST_F(ArchiveTime, TheDayChangesAtMidnightUtcAndCountsOnFromAClockSetBack) {
     WallClock::simulate(referenceInstant + 23 * hour, -5 * hour);
     listenTo({EventID::CorsssDay});
     EXPECT_TRUE(CheckCrossDay());
     EXPECT_EQ(GetLastDayNum(), 1);
-    const std::pair<int, bool> steps[] = {{hour - 60, false}, {120, true}, {-day, false}, {day, false}, {day, true}};
+    // Going back grants nothing, and the day after the one gone back to is a new one.
+    const std::pair<int, bool> steps[] = {{hour - 60, false}, {120, true}, {-day, false},
+                                          {hour, false},      {day, true}, {day, true}};
     for (const auto& [seconds, isNewDay] : steps) {
         WallClock::advance(seconds);
         EXPECT_EQ(CheckCrossDay(), isNewDay) << seconds;
     }
-    EXPECT_EQ(GetLoginDay(), 3);
-    EXPECT_EQ(events.size(), 3u);
+    EXPECT_EQ(GetLoginDay(), 4);
+    EXPECT_EQ(events.size(), 4u);
 }
 
 TEST_F(ArchiveTime, ANewDayResetsOnlyTheDailyCounters) {

@@ -21,6 +21,7 @@ void BossEndWindow::OnInit() {
     beaten = Archive::GetBossCfg();
     BossScene::showRewards(*uis.rewardList, *beaten);
     Archive::AddBossLevel();
+    UIManagerExtension::oweRewards(getReward(1));
 }
 
 void BossEndWindow::onAd() {
@@ -29,6 +30,7 @@ void BossEndWindow::onAd() {
 
 void BossEndWindow::onEnd(int mult) {
     if (std::exchange(isPaid, true)) return;
+    UIManagerExtension::oweRewards({});
     UIManagerExtension::ShowRewards(getReward(mult), uis.endBtn, rewardReason);
     Back();
     BossScene::leave();
@@ -36,6 +38,7 @@ void BossEndWindow::onEnd(int mult) {
 
 void BossEndWindow::OnClose() {
     if (std::exchange(isPaid, true)) return;
+    UIManagerExtension::oweRewards({});
     for (const RewardItem& reward : getReward(1)) UIManagerExtension::grantReward(reward, rewardReason);
 }
 

@@ -34,13 +34,17 @@ void OneLifePassEndWindow::OnShown() {
         rewardCount = drawn.count;
     }
     if (rewardItemCfg) UIManagerExtension::SetItemInfo(*uis.item.root, *rewardItemCfg, rewardCount);
+    // Saved with the cleared stage, in this frame: a game that ends before the window closes pays it at its start.
+    if (rewardItemCfg) UIManagerExtension::oweRewards({{rewardItemCfg->id(), rewardCount}});
     const bool isFinalStage = Archive::GetOneLifePassCmpLevelCount() >= challengeStageCount - 1;
     uis.endBtn->setTextId(isFinalStage ? Text::ChallengeFinish : Text::ChallengeClaim);
 }
 
 void OneLifePassEndWindow::OnClose() {
-    if (!std::exchange(isPaid, true) && rewardItemCfg)
+    if (!std::exchange(isPaid, true) && rewardItemCfg) {
+        UIManagerExtension::oweRewards({});
         UIManagerExtension::grantReward({rewardItemCfg->id(), rewardCount}, rewardReason);
+    }
     RemoteConfig::Singleton().CheckInterstitial(AdSceneId::interOneLifePassSuccess);
 }
 
@@ -58,6 +62,7 @@ void OneLifePassEndWindow::onDoubleGet() {
 
 void OneLifePassEndWindow::getReward(const ui::Widget* from, int mult) {
     if (std::exchange(isPaid, true)) return;
+    UIManagerExtension::oweRewards({});
     if (rewardItemCfg) UIManagerExtension::ShowRewards(rewardItemCfg->id(), mult * rewardCount, from, rewardReason);
     Back();
 }

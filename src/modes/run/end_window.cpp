@@ -59,6 +59,8 @@ void EndWindow::OnShown() {
     refreshCoin();
     showMultipliers();
     uis.rewardCountTxt->setNumber(totalBaseReward);
+    // Saved with the win and the stars, in this frame: a game that ends before the window closes pays it at its start.
+    Archive::SetOwedItems({{rewardItemId(), unpaid = totalBaseReward}});
     uis.rewardTypeCtr->setPage(isBonus() ? "diamond" : "coin");
     Lookup::controller(*uis.endBtn, "rewardType").setPage(uis.rewardTypeCtr->page());
     Archive::AddStar(starsPerWin);
@@ -164,6 +166,7 @@ void EndWindow::onAdEnd() {
     contentPane()->setTouchable(false);
     ObjectTimers::delayedCall(contentPane(), payingTime, {this, &EndWindow::close});
     const int total = unpaid = toInt(std::ceil(curMultValue * static_cast<float>(totalBaseReward)));
+    Archive::SetOwedItems({{rewardItemId(), unpaid}});
     for (int icon = 0; icon < flyingIcons; ++icon) flyIcon(total / flyingIcons);
     ResHelper::PlaySound(isBonus() ? Sound::Diamonds : Sound::Coins);
     AddReward(total % flyingIcons);
@@ -187,9 +190,10 @@ void EndWindow::flyIcon(int worth) {
 }
 
 void EndWindow::AddReward(int count) {
-    count = std::min(count, unpaid);
+    count = std::clamp(count, 0, unpaid);
     unpaid -= count;
     if (count > 0) Archive::AddItemCount(rewardItemId(), count);
+    Archive::SetOwedItems({{rewardItemId(), unpaid}});
 }
 
 void EndWindow::payBase() {
