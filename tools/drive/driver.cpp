@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include <csignal>
 #include <utility>
 
 #include "drive/widgets.h"
@@ -96,6 +97,7 @@ Json Driver::dispatch(Arguments& arguments) {
         {"monkey", &Driver::monkey},
         {"shot", &Driver::shot},
         {"stats", &Driver::stats, Needs::Nothing},
+        {"storage", &Driver::storage, Needs::Nothing},
     };
     const std::string name = arguments.word("the command");
     const Command* command = std::ranges::find(commands, name, &Command::name);
@@ -263,6 +265,28 @@ Json Driver::shot(Arguments& arguments) {
 Json Driver::stats(Arguments& arguments) {
     arguments.end();
     return describeFigures(rig.takeFigures());
+}
+
+Json Driver::storage(Arguments& arguments) {
+    enum Verb { Count, Kill, Fail };
+    const std::string rest = arguments.rest();
+    Arguments words(rest);
+    const int verb = rest.empty() ? Count : words.choice({"count", "kill", "fail"});
+    if (verb == Kill) {
+        const int after = words.integer("WRITES");
+        words.end();
+        if (after < 1) throw CommandError("WRITES must be 1 or more");
+        StoredSettings::afterWrite([last = StoredSettings::writes() + after] {
+            if (StoredSettings::writes() >= last) std::raise(SIGKILL);
+        });
+    } else if (verb == Fail) {
+        const bool failing = words.choice({"off", "on"}) == 1;
+        words.end();
+        StoredSettings::failWrites(failing);
+    } else {
+        words.end();
+    }
+    return {{"writes", StoredSettings::writes()}};
 }
 
 }  // namespace ironlane::drive

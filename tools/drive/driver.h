@@ -45,6 +45,7 @@ private:
     Json monkey(Arguments&);
     Json shot(Arguments&);
     Json stats(Arguments&);
+    Json storage(Arguments&);
 
     Bot bot;
     Monkey randomPlayer;
