@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/launch.h"
 #include "data/archive.h"
 #include "data/config/design_check.h"
@@ -5,6 +7,7 @@
 #include "framework/logic_scene_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "modes/run_scene.h"
+#include "platform/device/command_line.h"
 #include "platform/device/device.h"
 #include "platform/device/files.h"
 #include "play/play_test.h"
@@ -98,6 +101,42 @@ TEST_F(StartUpTest, BrokenAssetsAreNamedBeforeTheSaveIsTouched) {
     EXPECT_THAT(startWithAssets(""), HasSubstr("\"assets\" is missing"));
     EXPECT_THAT(startWithAssets(dataDir), HasSubstr(dataDir + "/design.bytes is missing"));
     EXPECT_FALSE(Files::exists(dataDir + "/save.db"));
+}
+
+TEST_F(StartUpTest, AHugeCopyInTheUpdateFolderIsNotRead) {
+    const std::string updateCopy = dataDir + "/Config/res/design.bytes";
+    Files::makeFolders(dataDir + "/Config/res");
+    Files::write(updateCopy, "");
+    // A file with a hole takes no room on the disk.
+    std::filesystem::resize_file(updateCopy, std::uintmax_t(1) << 34);
+    boot();
+    EXPECT_THAT(Log::takeErrors(), Contains(AllOf(HasSubstr("far larger"), EndsWith("the game's own copy is used"))));
+    until("MainWindow");
+}
+
+TEST_F(StartUpTest, TheSaveNeedsAFolderWithAName) {
+    device().dataDir = "";
+    EXPECT_THAT(refusal(), HasSubstr("no home folder"));
+
+    std::string program = "ironlane", option = "--data-dir", empty;
+    char* arguments[] = {program.data(), option.data(), empty.data(), nullptr};
+    testing::internal::CaptureStderr();
+    const std::optional<int> status = readCommandLine("", 3, arguments);
+    EXPECT_TRUE(status && *status != 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("empty"));
+
+    // Without $HOME the user database names the home folder; the folder the game starts in never holds the save.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const Device unset;
+    setenv("HOME", "", 1);
+    const Device blank;
+    setenv("HOME", home.c_str(), 1);
+    for (const Device* without : {&unset, &blank}) {
+        EXPECT_TRUE(without->dataDir.empty() || without->dataDir.starts_with('/')) << without->dataDir;
+        EXPECT_THAT(without->dataDir, testing::AnyOf(testing::IsEmpty(), EndsWith("/.local/share/ironlane")));
+    }
 }
 
 TEST_F(StartUpTest, ADamagedCopyInTheUpdateFolderGivesWayToTheGamesOwn) {
