@@ -84,6 +84,7 @@ int secondsSince(int instant) {
 }
 
 int counter(const std::string& key) {
+    // A damaged or edited save must not give a negative count, nor one whose + 1 wraps: a wrong count, not a crash.
     return clamp(Get(key, 0), 0, 100'000'000);
 }
 
