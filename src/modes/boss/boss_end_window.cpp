@@ -28,6 +28,7 @@ void BossEndWindow::onAd() {
 }
 
 void BossEndWindow::onEnd(int mult) {
+    // Paid once: an ad that succeeds after the plain button, or a second press, must not pay again.
     if (std::exchange(isPaid, true)) return;
     UIManagerExtension::ShowRewards(getReward(mult), uis.endBtn, rewardReason);
     Back();
@@ -35,6 +36,7 @@ void BossEndWindow::onEnd(int mult) {
 }
 
 void BossEndWindow::OnClose() {
+    // Any close pays what is owed (quitting, another window's close): else a won fight would pay nothing.
     if (std::exchange(isPaid, true)) return;
     for (const RewardItem& reward : getReward(1)) UIManagerExtension::grantReward(reward, rewardReason);
 }

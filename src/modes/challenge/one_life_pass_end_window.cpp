@@ -39,6 +39,7 @@ void OneLifePassEndWindow::OnShown() {
 }
 
 void OneLifePassEndWindow::OnClose() {
+    // Any close pays what is owed (quitting, another window's close): else a cleared stage would pay nothing.
     if (!std::exchange(isPaid, true) && rewardItemCfg)
         UIManagerExtension::grantReward({rewardItemCfg->id(), rewardCount}, rewardReason);
     RemoteConfig::Singleton().CheckInterstitial(AdSceneId::interOneLifePassSuccess);
@@ -57,6 +58,7 @@ void OneLifePassEndWindow::onDoubleGet() {
 }
 
 void OneLifePassEndWindow::getReward(const ui::Widget* from, int mult) {
+    // Paid once: an ad that succeeds after a plain button, or a second press, must not pay again.
     if (std::exchange(isPaid, true)) return;
     if (rewardItemCfg) UIManagerExtension::ShowRewards(rewardItemCfg->id(), mult * rewardCount, from, rewardReason);
     Back();
