@@ -52,6 +52,7 @@ std::string choose() {
             global<Chosen>().bytes = std::move(*update);
             return {};
         }
+        // A damaged update copy would leave tables short (a crash at the first missing row); the package's is sound.
         Log::error("{}{} {}; the game's own copy is used", IOTools::GetUpdateBasePath(), fileName, damage);
     }
     std::optional<std::string> package = IOTools::GetPackageFileData(fileName);

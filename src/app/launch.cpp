@@ -41,7 +41,7 @@ Launch* Launch::instance() {
 }
 
 void Launch::onCreate() {
-    // The window may have lost focus during the splash, when nobody was listening.
+    // Focus lost during the splash reached nobody: starting from true would start the ads without focus.
     focus = Engine::hasFocus();
 }
 
@@ -88,8 +88,11 @@ void Launch::onApplicationFocus(bool hasFocus) {
 
 void Launch::CheckIDFA() {
     if (!focus || isCheckIdfa) return;
+    AdSdkBase* ads = AdSdkManager::Instance();
+    // Without an adapter yet, the next focus gain tries again: marking it done now would keep ads off for the run.
+    if (!ads) return;
     isCheckIdfa = true;
-    if (AdSdkBase* ads = AdSdkManager::Instance()) ads->Init();
+    ads->Init();
 }
 
 void Launch::CheckOffline() const {

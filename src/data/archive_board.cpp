@@ -117,6 +117,7 @@ void RandomDaDuWengData() {
 }
 
 int GetDaFuWengHostLastGridIndex() {
+    // A position off the board would index past its anchors: a crash as the board opens.
     return clamp(Get("dfwhlgi", 1), 1, boardGridCount);
 }
 

@@ -12,6 +12,7 @@ const IntList& lineOfBosses() {
 }
 
 int withinLine(int level) {
+    // A level past the line-up (a save from a longer line-up) would index past its end: a crash.
     return std::min(level, static_cast<int>(lineOfBosses().size()) - 1);
 }
 

@@ -13,6 +13,7 @@ std::string weaponKey(int carId, int weaponId) {
 /// A stored level, kept within the list of levels that the row has.
 template <class Row>
 int storedLevel(const std::string& key, const Row* row, const IntList& (Row::*levels)() const) {
+    // A level past the list (a save from a design with longer lists) would index past its end: a crash.
     return row ? std::min(counter(key), static_cast<int>((row->*levels)().size()) - 1) : counter(key);
 }
 

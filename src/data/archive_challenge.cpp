@@ -28,6 +28,7 @@ int ActiveOpenTime(const std::string& name, int openDelayDay, int continueTime, 
         Set(name + "_firstOpen", false);
         return 0;
     }
+    // A clock set back before the opening would give a negative period number, and reset the stored progress.
     const int elapsed = std::max(secondsSince(Get(name + "_open", referenceSeconds())), 0);
     const int period = toInt(double(continueTime) + nextDelay);
     activeOpenCount = elapsed / period;
@@ -49,6 +50,7 @@ bool UpdateOneLifePassActiveState(int& openLastTime, int& index) {
 }
 
 int GetOneLifePassActiveIndex() {
+    // A negative period would pick a stage row before the table's start: a crash.
     return std::max(Get("onelifepassactiveindex", 0), 0);
 }
 

@@ -10,10 +10,12 @@ constexpr const char* owedItemsKey = "OwedItems";
 }  // namespace
 
 int GetItemCount(int id) {
+    // A damaged save's negative count would show on screen and eat into the next grant: a wrong count.
     return std::max(Get(key("item_", id), 0), 0);
 }
 
 void AddItemCount(int id, int count) {
+    // A negative add must not take items away (a wrong count): the saturating rule keeps the old count.
     SetItemCount(id, toInt(double(GetItemCount(id)) + std::max(count, 0)));
 }
 
@@ -24,6 +26,7 @@ void SubItemCount(int id, int count) {
 void SetItemCount(int id, int count) {
     Set(key("item_", id), std::max(count, 0));
     EventDispatcher::Singleton().DispatchEvent(EventID::HaveItemCountChange);
+    // Base + 0 is HaveItemCountChange itself (raised twice), and a negative id would overflow the event id.
     if (id > 0) EventDispatcher::Singleton().DispatchEvent(EventID::ItemCountChangeBaseId + id);
 }
 

@@ -11,6 +11,7 @@ namespace {
 int wrapTheme(int position) {
     const auto count = static_cast<int>(TableExtension::GeThemeIds().size());
     if (position >= count) position = Tuning::ThemeLoopStart() + position % count;
+    // A shorter theme order than the save's (remote themeId2) would give a position past the list: a crash.
     return clamp(position, 0, count - 1);
 }
 
@@ -83,6 +84,7 @@ void SetThemeIndex(int index) {
 
 int GetLevelIndex() {
     constexpr int farBeyondAnyTheme = 10000;
+    // A huge stored position would keep GetCurLevelItem carrying it over themes for ever: a frozen game.
     return std::min(counter(levelIndexInThemeKey), farBeyondAnyTheme);
 }
 

@@ -20,6 +20,7 @@ void SubStar(int count) {
 }
 
 int GetDuanWeiLevel() {
+    // A tier past the table (a save from a longer table) would index past its end: a crash.
     return std::min(counter("duanwei_level"), configs().rankSet.size() - 1);
 }
 

@@ -107,6 +107,7 @@ int secondsSinceStored(const std::string& key, int whenAbsent) {
 }
 
 int counter(const std::string& key) {
+    // A damaged or edited save must not give a negative count, nor one whose + 1 wraps: a wrong count, not a crash.
     return clamp(Get(key, 0), 0, 100'000'000);
 }
 

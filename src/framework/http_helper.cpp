@@ -45,6 +45,7 @@ std::int64_t DownloadFile(const std::string& url, OnProcess onProcess, OnRespons
 std::int64_t DownloadFile(const std::string& url, const std::string& savePath, OnProcess onProcess, Action onCmp,
                           OnError onError, int timeout) {
     const auto save = [=](const std::string& bytes) {
+        // Whole or not at all: a half-written file would be read as sound later; a failed write is no success.
         bytes.empty() || Files::write(savePath, bytes) ? onCmp() : onError("cannot write " + savePath);
     };
     return Get(url, onProcess, save, onError, timeout);

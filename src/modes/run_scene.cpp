@@ -45,15 +45,17 @@ void RunScene::ReStart() {
     LoadLevel(mode.levelType, false);
 }
 
-LevelRuntime& RunScene::replaceLevel(const LevelItem& row) {
+LevelRuntime* RunScene::replaceLevel(const LevelItem& row) {
     ResHelper::StopAllSound();
     Time::setScale(1);
     if (const LevelRuntime* old = LevelRuntime::Singleton()) old->object().destroyNow();
     levelCfg = &row;
     UIManager::Singleton().Open(mode.waitingWindow, UILayer::MainUI, true);
     Lookup::instance("LevelRoot").setName(fmt::format("level_{}", row.id()));
-    LevelRuntime& level = *LevelRuntime::Singleton();
-    level.Load(row, mode.levelType);
+    LevelRuntime* level = LevelRuntime::Singleton();
+    // Without its template (logged) the level root is a bare stand-in with no run-time: nothing to load, not a crash.
+    if (!level) return nullptr;
+    level->Load(row, mode.levelType);
     UIManager::Singleton().Prepare(
         {WinResConfig::BattleWindow.name, WinResConfig::PauseWindow.name, mode.failWindow, mode.endWindow});
     return level;
@@ -120,6 +122,7 @@ void RunScene::OnScreenTouchEnd(int id, Vector2) {
 }
 
 void RunScene::PlayGame() {
+    // A touch while the game quits would start a run and open the HUD over windows already closed.
     if (!pause || Engine::isQuitting()) return;
     auto& windows = UIManager::Singleton();
     FollowCamera::Singleton()->StartRun();

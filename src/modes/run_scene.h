@@ -35,8 +35,9 @@ protected:
 
     explicit RunScene(const Mode& mode) : mode(mode) {}
 
-    /// Clears away the old level, opens the waiting window and builds `level`.
-    LevelRuntime& replaceLevel(const Data::Config::LevelItem& level);
+    /// Clears away the old level, opens the waiting window and builds `level`. Null when the level root has no
+    /// run-time.
+    LevelRuntime* replaceLevel(const Data::Config::LevelItem& level);
     /// A fresh run has begun: the place for its analytics event.
     virtual void onRunBegun() = 0;
     /// The cars have set off, also after a revive.

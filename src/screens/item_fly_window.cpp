@@ -20,13 +20,19 @@ constexpr float counterLinger = 0.6f;   ///< Seconds that a counter stays after 
 
 void ItemFlyWindow::OnInit() {
     BoundWindow::OnInit();
+    // The screen below may show no counter of its own: without these a reward would fly to a hidden one.
     coins.counter = uis.coinBtn;
     diamonds.counter = uis.diamondBtn;
 }
 
 void ItemFlyWindow::HandleMessage(int msgId, const std::any& para) {
     if (const auto* flight = unbox<RewardFlight>(para); flight && msgId == ItemFlyMessage::Rewards) {
-        for (const RewardItem& reward : flight->rewards) fly(flight->origin, reward.count, styleOf(reward.itemId));
+        for (const RewardItem& reward : flight->rewards) {
+            // The list may hold an item that was not granted (one the table doesn't know): it must not fly as
+            // diamonds and take its count off the diamond counter.
+            if (reward.itemId == ItemId::Coin || reward.itemId == ItemId::Diamond)
+                fly(flight->origin, reward.count, styleOf(reward.itemId));
+        }
     } else if (const auto* dice = unbox<DiceFlight>(para); dice && msgId == ItemFlyMessage::Dice) {
         fly(dice->origin, dice->count, {"shaizi", uis.saiziBtn, 1, 0.1f, 0.3f});
     }

@@ -136,6 +136,17 @@ TEST_F(BoardSceneTest, ABeatenEnemyTakesItsGridAlongOrStaysWhenNoneIsEmpty) {
     EXPECT_EQ(enemies(), before);
 }
 
+TEST_F(BoardSceneTest, AnEnemyGridWithoutItsFigureEndsTheTurnWithoutAFight) {
+    bootForBoard();
+    layBoard({{2, GridId::Enemy}});
+    enterBoard();
+    board().gridDatasRoot->find("2")->destroyNow();
+    rollExactly(1);
+    EXPECT_EQ(tokenGrid(), 2);
+    EXPECT_THAT(state()["windows"], testing::Not(testing::Contains("DaFuWengAIBattleSuccessWindow")));
+    EXPECT_EQ(stored("dfwhlgi"), 2);
+}
+
 TEST_F(BoardSceneTest, TheFirstBoardIsDrawnOnceAndComesBackAfterARestart) {
     bootForBoard();
     enterBoard();

@@ -41,8 +41,10 @@ protected:
     }
 
     /// Returns the face that is read, after checking that the die lies in time and shows that face.
-    int roll(std::optional<int> face) {
+    int roll(std::optional<int> face, bool withAGlow = false) {
         SceneObject& object = *Templates::instantiate(ShaiZi::templatePath(face), &floor);
+        // A child that is no side, and stands above them all.
+        if (withAGlow) SceneObject::create("glow", &object).setLocalPosition({0, 3, 0});
         auto& die = object.addComponent<ShaiZi>();
         die.launch();
         const RigidBody& body = *object.component<RigidBody>();
@@ -78,6 +80,10 @@ TEST_F(DieTest, ADesignatedDieShowsItsFaceHoweverItFalls) {
     for (int face = 1; face <= 6; ++face) {
         for (int number = 0; number < 15; ++number) EXPECT_EQ(roll(face), face);
     }
+}
+
+TEST_F(DieTest, AChildThatIsNoSideIsNotRead) {
+    for (int number = 0; number < 20; ++number) roll(std::nullopt, true);
 }
 
 }  // namespace

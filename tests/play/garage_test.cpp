@@ -245,6 +245,7 @@ TEST_F(GarageTest, AWeaponGoesThroughAllFourStates) {
     setCoins(100'000);
     openWeapons();
     doubleTap(firstWeapon + "/upgradeBtn");
+    EXPECT_THAT(state()["windows"], testing::Not(testing::Contains("TipsWindow"))) << "coins are not what is short";
     EXPECT_EQ(page(firstWeapon, "state"), "maxLevel");
     EXPECT_EQ(stored(fmt::format("cw101_{}", weapon)), 3);
     EXPECT_EQ(text(garage + "weaponList/@0"), GetLanguageText(Text::TopLevel));

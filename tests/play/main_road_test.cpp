@@ -116,6 +116,29 @@ TEST_F(MainRoad, OnlyTheFirstMultiplierIsFree) {
     EXPECT_EQ(state()["level"], 103);
 }
 
+TEST_F(MainRoad, TheFlagPicksTheMultiplierOfItsZone) {
+    boot();
+    UIManager::Singleton().Open("EndWindow", UILayer::HUD1, true);
+    until("EndWindow");
+    ui::Widget& bar = *UIManager::Singleton().GetUIObjectByPath("EndWindow/multBar");
+    ui::Widget& flag = *UIManager::Singleton().GetUIObjectByPath("EndWindow/multBar/barImage");
+    bar.as<ui::Panel>()->transition("flagMove")->setPaused(true);
+    wait(0.05);
+    const FloatList& multipliers = Tuning::NormalMultipliers();
+    // Shares of the bar's width between the flag and the bar's middle, and the zone that each falls in. A bound
+    // belongs to the inner zone; it is placed a millionth inside, which is as near as floats can put the flag.
+    constexpr float inner = 0.158f - 1e-6f, middle = 0.357f - 1e-6f;
+    const std::pair<float, int> zones[] = {{0, 0},      {0.157f, 0},  {inner, 0},   {0.159f, 1}, {0.25f, 1},
+                                           {0.356f, 1}, {middle, 1},  {0.358f, 2},  {0.45f, 2},  {-0.157f, 0},
+                                           {-inner, 0}, {-0.159f, 1}, {-middle, 1}, {-0.358f, 2}};
+    for (const auto& [offCentre, zone] : zones) {
+        SCOPED_TRACE(offCentre);
+        flag.setCentre({bar.width() * (0.5f + offCentre), flag.centreIn(bar).y});
+        wait(0.05);
+        EXPECT_EQ(text("EndWindow/endBtn/multTxt"), fmt::format("x{}", multipliers[zone]));
+    }
+}
+
 TEST_F(MainRoad, TheMultiplierButtonShowsThatNoAdIsReady) {
     run("ads none");
     boot({{"FirstEnd", 1}});

@@ -12,6 +12,7 @@
 #include "platform/device/files.h"
 #include "play/play_test.h"
 #include "services/ads/ad_sdk_manager.h"
+#include "services/ads/mediation_ad_manager.h"
 
 namespace ironlane {
 namespace {
@@ -65,6 +66,27 @@ TEST_F(StartUpTest, AdsWaitForFocus) {
     EXPECT_EQ(state()["banner"], false);
     run("focus on");
     EXPECT_EQ(state()["banner"], true);
+}
+
+TEST_F(StartUpTest, AdsStartAtTheFocusGainAfterTheirAdapterTurnsUp) {
+    boot();
+    Launch& launch = *Launch::instance();
+    AdSdkManager::Instance()->destroyNow();
+    launch.isCheckIdfa = false;
+    run("focus off");
+    run("focus on");
+    EXPECT_FALSE(launch.isCheckIdfa);
+
+    SceneObject& services = SceneObject::create("LateAds");
+    services.setActive(false);
+    const Ref ads = &services.addComponent<MediationAdManager>();
+    ads->app_key_android = "key";
+    services.setActive(true);
+    run("focus off");
+    run("focus on");
+    wait(1);
+    EXPECT_TRUE(launch.isCheckIdfa);
+    EXPECT_TRUE(ads->isInit);
 }
 
 TEST_F(StartUpTest, QuittingFollowsTheLossOfFocusAndThePause) {

@@ -78,6 +78,15 @@ TEST_F(Rewards, TheirCounterShowsWhileThePiecesFlyAndCountsUpAsTheyLand) {
     EXPECT_FALSE(widget("ItemFlyWindow/diamondBtn").visible());
 }
 
+TEST_F(Rewards, AnUnknownItemBesideCoinsFliesNowhere) {
+    Archive::AddDiamond(20);
+    ShowRewards(RewardList{{ItemId::Coin, 5}, {unknownItem, 3}}, nullptr, "");
+    EXPECT_EQ(pieces("coin").size(), 5u);
+    EXPECT_THAT(pieces("diamond"), testing::IsEmpty());
+    EXPECT_FALSE(widget("ItemFlyWindow/diamondBtn").visible());
+    EXPECT_EQ(Archive::GetDiamond(), 20);
+}
+
 TEST_F(Rewards, OtherItemsOpenTheRewardWindowWithTheWholeList) {
     const RewardList mixed{{ItemId::Coin, 5}, {ItemId::Die, 2}, {unknownItem, 1}};
     ShowRewards(mixed, nullptr, "");

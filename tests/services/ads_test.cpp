@@ -155,6 +155,21 @@ TEST_F(AdsTest, ASecondRequestFailsWithoutCostingTheFirstItsReward) {
     EXPECT_THAT(ends, ElementsAre("fail", "success"));
 }
 
+TEST_F(AdsTest, TheMusicStaysSilentUntilTheAdThatPlaysIsOver) {
+    startAds();
+    for (const AdOutcome outcome : {AdOutcome::Watch, AdOutcome::Skip}) {
+        adMediation().outcome = outcome;
+        runSeconds(1);
+        askForReward();
+        askForReward();
+        EXPECT_EQ(musicVolume(), 0);
+        runSeconds(0.5f);
+        EXPECT_EQ(musicVolume(), 0);
+        runSeconds(4);
+        EXPECT_EQ(musicVolume(), 1);
+    }
+}
+
 TEST_F(AdsTest, AdsStartOnceWhenTheGameAndTheSdkAreBothReady) {
     MobileAnalyticsManager::Init();
     sdkSettings().country = "cn";

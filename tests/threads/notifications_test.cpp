@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <thread>
 
+#include "framework/id_assginer.h"
 #include "platform/device/files.h"
 #include "platform/sdk/mobile_analytics.h"
 #include "services/analytics/mobile_analytics_manager.h"
@@ -52,6 +54,27 @@ TEST_F(NotificationsTest, TheGameMayLogAndEvenEndWhileTheyAreUnderWay) {
         EXPECT_EQ(MobileAnalyticsManager::GetRemoteConfigPara("round", -1), round % 4 < 2 ? -1 : round);
         restartEngine();
     }
+}
+
+TEST_F(NotificationsTest, IdsMayFirstBeAskedForOnAnotherThreadWhileTheMainOneGoesOn) {
+    constexpr int askers = 4, idsEach = 100;
+    std::vector<std::int64_t> ids(askers * idsEach);
+    std::vector<std::thread> threads;
+    for (int asker = 0; asker < askers; ++asker)
+        threads.emplace_back([&ids, asker] {
+            for (int i = 0; i < idsEach; ++i)
+                ids[asker * idsEach + i] = IdAssginer::getId(IdAssginer::IdType::CoroutineId);
+        });
+    struct MadeMeanwhile {};
+    global<MadeMeanwhile>();
+    for (std::thread& thread : threads) thread.join();
+    std::ranges::sort(ids);
+    EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
+    EXPECT_EQ(ids.front(), (std::int64_t(1) << 56) + IdAssginer::Default_ID_Begin);
+
+    // The next game counts from the start again.
+    restartEngine();
+    EXPECT_EQ(IdAssginer::getId(IdAssginer::IdType::CoroutineId), ids.front());
 }
 
 }  // namespace

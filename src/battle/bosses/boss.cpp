@@ -56,11 +56,13 @@ void Boss::Init(const bossItem& row) {
     setMaxHP(static_cast<float>(row.hp()));
     setHp(maxHP());
     animator = object().component<Animator>();
+    // Every step and attack plays through it: a model without one would crash, so a silent one stands in.
     if (!animator) animator = object().addComponent<Animator>();
     aniTurnValueId = Animator::parameterId("TurnValue");
     const float top = modelTop(object());
     if (SceneObject* bar = ResHelper::Instantiate(hpBarPath, &object())) {
         bar->setLocalScale(bar->localScale() * Vector3(4, 2, 1));
+        // A tall boss would hide its bar inside its own model: the bar rises clear of the model's top.
         if (auto* props = bar->component<CarPropsHpBar>())
             props->bossLift = std::max(props->bossLift, top - bulletHitPoint().position().y + barClearance);
         hpBar = bar;
@@ -131,6 +133,7 @@ bool Boss::CanSubHp() const {
 }
 
 void Boss::SubHP(float value) {
+    // Bullets still in flight after the death would move the hidden bar and count hits on a wreck.
     if (IsDead()) return;
     setHp(hp() - value);
     onGetHurt(value);

@@ -103,6 +103,7 @@ void FollowCamera::Shake() {
 }
 
 void FollowCamera::CameraSlowShow(float scaleValue, float durTime, float delay) {
+    // The pause holds time at 0: slow motion would set the game going again under the pause window.
     if (isPaused()) return;
     if (slowMotion) slowMotion->destroyNow();
     Time::setScale(scaleValue);

@@ -26,6 +26,7 @@ void CarBase::setEnergy(float value) {
     const auto full = static_cast<float>(attribute->transformEnergy());
     _energy = clamp(value, 0, full);
     announce(EventID::HostEnergyChange);
+    // A kill's energy may reach a car that died in the same step: changing form would raise its robot over the wreck.
     if (!isRobot && !dead && full > 0 && _energy >= full) TransformToRobot(true);
 }
 

@@ -47,6 +47,7 @@ void CarBase::AddMaxHP(int value) {
 
 void CarBase::SubHP(float value) {
     const LevelRuntime* level = LevelRuntime::Singleton();
+    // A car already dead (hit twice in one step) would sink below zero health and shake the camera once more.
     if (dead || !drive || (level && level->isEnd)) return;
     setHp(hp() - value);
     onGetHurt(value);

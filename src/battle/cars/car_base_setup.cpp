@@ -54,7 +54,7 @@ void CarBase::Init() {
     buildCar();
     buildRobot();
     bianshenFadeObj = object().find("bianshen_fade");
-    // Even without a model to show, the change of form needs an owner for its timers.
+    // Even without a model to show, the change of form needs an owner for its timers: else its first one crashes.
     if (!bianshenFadeObj) bianshenFadeObj = SceneObject::create("bianshen_fade", &object());
     bianshenFadeObj->setActive(false);
     bianshenFadeObj->setLayer(Layer::CarBody);
@@ -94,6 +94,7 @@ void CarBase::buildCar() {
 
 void CarBase::buildRobot() {
     robotTruck = mount(cfg->robotTemplatePath(), object());
+    // A missing robot template (logged) must not crash the first change of form: an empty robot stands in.
     if (!robotTruck) robotTruck = SceneObject::create("robot", &object());
     robotIkHolder = robotTruck->addComponent<AnimatorIKHolder>();
     robotTruck->setLayer(Layer::CarBody);

@@ -49,6 +49,7 @@ void CarRankBar::onLateUpdate() {
     const Vector3 seen = view->worldToScreen(anchor);
     if (seen.z <= view->nearClip) return;
 
+    // A rival at the screen's edge or under the HUD would have its number cut off or hidden: it is kept on screen.
     // How big the number shows at its distance, and where it may stand whole.
     const Rect frame = view->pixelRect();
     const float pixelsPerMetre = frame.height / (2 * seen.z * std::tan(view->fieldOfView * radiansPerDegree / 2));

@@ -30,8 +30,8 @@ private:
     void extendTrace(int slot);
     void endTrace(int slot);
 
-    // By slot, from the front, left before right. Any may be missing.
-    std::array<Ref<WheelCollider>, maxWheelCount> slotColliders;  ///< `wheelColliderArray` without the gaps.
+    // By slot, from the front, left before right. Any may be missing: unlike `wheelColliderArray`, these keep the gaps.
+    std::array<Ref<WheelCollider>, maxWheelCount> slotColliders;
     std::array<Ref<SceneObject>, maxWheelCount> wheelModelTransArray;
     std::array<Ref<LineRenderer>, maxWheelCount> mTireTraces;  ///< The skid mark that each wheel is drawing.
 

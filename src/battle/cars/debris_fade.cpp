@@ -16,6 +16,7 @@ void DebrisFade::onStart() {
     }
 }
 
+// A piece thrown at the chase camera would fill the screen: near the eye it fades, and hides before it touches it.
 void DebrisFade::onLateUpdate() {
     const Camera* camera = Camera::main();
     if (!camera) return;

@@ -31,7 +31,7 @@ protected:
     void takeGripFrom(const WheelCollider& wheel, float stiffness);
 
     CarBase& car;
-    std::vector<Ref<WheelCollider>> wheelColliderArray;
+    std::vector<Ref<WheelCollider>> wheelColliderArray;  ///< Those of the names that the model has, without gaps.
     std::vector<Ref<WheelCollider>> driveColliderArray;  ///< The first two of those.
 
 private:

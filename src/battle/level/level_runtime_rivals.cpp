@@ -58,6 +58,7 @@ CarBase* LevelRuntime::CreateAICar(int cfgId, Vector3 initPos, bool joinRank) {
 bool LevelRuntime::CheckCreateOtherAiCar() {
     const float mileage = statistics.hostMileage;
     if (isEnd || !isPlaying || !host || mileage < Tuning::CatchUpStart() || mileage > catchUpEnd) return true;
+    // A level without rivals has none to send: picking from its empty list would crash.
     if (otherAiCarCount >= levelCfg->otherAINum() || levelCfg->aiCars().empty()) return false;
     if (!host->isRobot && host->rank() != 1) return true;
 

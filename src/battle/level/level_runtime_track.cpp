@@ -12,6 +12,7 @@ bool LevelRuntime::readSceneFile() {
     LevelSceneConfig config;
     const auto text = Assets::read(levelCfg->configPath() + ".txt");
     std::string fault = text ? config.FromJson(Utils::DecryptString(*text)) : "it is missing";
+    // A missing block template would be laid as nothing and crash the run: the level stays empty, and says why.
     for (const auto& block : config.mapBlocks) {
         if (fault.empty() && !Templates::exists(block.path)) fault = "there is no block " + block.path;
     }

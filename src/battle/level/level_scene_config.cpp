@@ -87,6 +87,7 @@ std::string LevelSceneConfig::FromJson(std::string_view text) {
     } catch (const std::exception& error) {
         return error.what();
     }
+    // No block leaves nothing to drive on (and re-laying would divide by zero); a block of no length lays no road.
     if (mapBlocks.empty()) return "it has no blocks";
     for (const BlockInfo& block : mapBlocks) {
         if (block.len <= 0) return "block " + block.path + " has no length";

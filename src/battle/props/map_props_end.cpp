@@ -17,6 +17,7 @@ void MapPropsEnd::loadFields(const Fields& fields) {
     fields.read("chineseMat", chineseMat);
     fields.read("englishMat", englishMat);
     if (triggerDelays.size() != triggerEffects.size()) fields.reject("triggerDelays");
+    // One delay for each effect (refused above if not), so that celebrating never reads past the list: a crash.
     triggerDelays.resize(triggerEffects.size());
 }
 

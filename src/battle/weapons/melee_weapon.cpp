@@ -94,7 +94,8 @@ void MeleeWeapon::Hurt(Actor& victim, const Collider& collider) {
     Hurt(&victim);
     if (isHost) {
         ResHelper::PlaySound(cfg->hitSound());
-        FollowCamera::Singleton()->Shake();
+        // A scene without a chase camera (a level root without its rig) must not crash on the first cut.
+        if (FollowCamera* camera = FollowCamera::Singleton()) camera->Shake();
     }
     ResHelper::PlayEffect(cfg->hitEftTemplatePath(), position, Damage::hitEffectTime);
 }

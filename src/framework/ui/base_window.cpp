@@ -80,6 +80,7 @@ void BaseWindow::Show() {
     setTouchable(true);
     isClose = isHide = false;
     OnShown();
+    // OnShown may have closed it: an open animation would then play over its close and raise 1004 for it.
     if (!isClose) playOpenAnimation();
 }
 
@@ -94,6 +95,7 @@ void BaseWindow::Hide(bool close) {
 void BaseWindow::OpenAnimationCmp() {
     isOpenAnimationCmp = true;
     EventDispatcher::Singleton().DispatchEvent(EventID::WindowOpenAnimationCmp, name());
+    // A listener to 1004 may have closed it at once: a window that is gone must not hook its mask's back action.
     if (!isDestroyed()) OnOpenAnimationCmp();
 }
 

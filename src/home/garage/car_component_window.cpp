@@ -104,7 +104,10 @@ void CarComponentWindow::showWeapon(const MainCarComUpgradeItemCollect& cell, co
 }
 
 void CarComponentWindow::upgradeForCoins(const WeaponUpgrade& upgrade) {
+    // A tap in the frame of the close must not buy for a window that is going.
     if (IsClose()) return;
+    // At the top there is nothing to buy (a level past the list), and "not enough coins" would be wrong: nothing shows.
+    if (upgrade.isAtTop()) return;
     if (!upgrade.isAffordable()) return UIManagerExtension::ShowTip(Text::TooFewCoinsForWeapon);
     const int cost = upgrade.row().upgradeCoin();
     Archive::SetPlayerWeaponUpgrade(upgrade.carId, upgrade.weaponCfg.id());
@@ -114,6 +117,7 @@ void CarComponentWindow::upgradeForCoins(const WeaponUpgrade& upgrade) {
 }
 
 void CarComponentWindow::upgradeForAd(const WeaponUpgrade& upgrade) {
+    // A tap in the frame of the close would start an ad for a window that is going.
     if (IsClose()) return;
     const auto onWatched = [this, upgrade] {
         Archive::SetPlayerWeaponUpgrade(upgrade.carId, upgrade.weaponCfg.id());

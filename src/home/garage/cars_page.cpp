@@ -147,6 +147,7 @@ void CarsPage::showWeapons() {
         ui::Panel& cell = uis.weaponList->addCell();
         cell.data = weapon;
         upgrade.showOn(cell);
+        // Text 601 rather than a bare "lv.", which most of the nine languages would read wrong.
         cell.setText(upgrade.isAtTop() ? TableExtension::GetLanguageText(Text::TopLevel)
                                        : TableExtension::GetLanguageTextFormat(Text::Level, upgrade.level + 1));
         cell.onClick.set({this, &CarsPage::OpenComUpgradeWindow});

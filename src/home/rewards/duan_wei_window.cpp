@@ -156,6 +156,7 @@ void DuanWeiWindow::updateBar() {
     if (level >= std::ssize(heights)) return;
     float height = heights[level];
     const rankItem* tier = configs().rankSet.GetItem(level + 1);
+    // A tier that needs no stars would divide by zero and send the bar off the ladder.
     if (tier && tier->toNextNeedStar() > 0 && level + 1 < std::ssize(heights)) {
         const float progress = static_cast<float>(Archive::GetStar()) / tier->toNextNeedStar();
         height += std::trunc(progress * (heights[level + 1] - height));

@@ -46,6 +46,7 @@ void OfflineRewardWindow::claimMultiple() {
 }
 
 void OfflineRewardWindow::pay(int coins) {
+    // Both buttons in one frame, or an ad that ends after the close, would pay the absence twice.
     if (IsClose()) return;
     // Or a game that is killed while it has focus would pay for the same absence again.
     Archive::SetOfflineTime();

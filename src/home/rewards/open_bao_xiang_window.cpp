@@ -28,6 +28,7 @@ void OpenBaoXiangWindow::HandleMessage(int msgId, const std::any& para) {
 }
 
 void OpenBaoXiangWindow::again() {
+    // A tap in the frame of the close would open a second box: another reward.
     if (IsClose()) return;
     if (AdSdkManager::IsRewardedReady()) CloseSelf();
     againCall();

@@ -57,6 +57,7 @@ void SeasonTask::show() const {
 }
 
 void SeasonTask::act() const {
+    // A task already done (a second tap before the refresh) must not pay, or charge, twice.
     if (!rewardCfg || Archive::IsShengDanItemCmp(index)) return;
     const Currency* price = currency();
     if (price ? !Prices::checkAffordable(price->itemId, data->count()) : !isEnough()) return;

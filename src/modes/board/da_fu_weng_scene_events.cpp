@@ -69,13 +69,18 @@ void DaFuWengScene::openBigBox(const dafuwenGridItem& row) {
 }
 
 void DaFuWengScene::startFight() {
-    ResHelper::PlayEffect("Effect/Qmv/dadou", sceneRoot, standingPoint(hostCurGridIndex), brawlEffectTime)
-        ->setLocalScale(Vector3(CarDaFuWeng::figureScale));
-    const Ref<CarDaFuWeng> enemy = gridDatasRoot->find(std::to_string(hostCurGridIndex + 1))->component<CarDaFuWeng>();
+    // A missing effect is logged where it is loaded; the fight goes on without it.
+    if (SceneObject* brawl =
+            ResHelper::PlayEffect("Effect/Qmv/dadou", sceneRoot, standingPoint(hostCurGridIndex), brawlEffectTime))
+        brawl->setLocalScale(Vector3(CarDaFuWeng::figureScale));
+    const SceneObject* grid = gridDatasRoot->find(std::to_string(hostCurGridIndex + 1));
+    const Ref<CarDaFuWeng> enemy = grid ? grid->component<CarDaFuWeng>() : nullptr;
+    // No figure stands there (its template is missing): there is nobody to fight, and the turn ends.
+    if (!enemy) return TriggerEventEnd();
     for (const CarDaFuWeng* fighter : {host.get(), enemy.get()}) {
         if (fighter->robotAnimator) fighter->robotAnimator->play(attackClip);
     }
-    Tweens::delayedCall(hostGrid(), fightTime, [this, enemy] { settleFight(*enemy); });
+    Tweens::delayedCall(hostGrid(), fightTime, [this, enemy] { enemy ? settleFight(*enemy) : TriggerEventEnd(); });
 }
 
 void DaFuWengScene::settleFight(CarDaFuWeng& enemy) {

@@ -1,6 +1,7 @@
 #include "modes/board/shai_zi.h"
 
-#include <algorithm>
+#include <charconv>
+#include <optional>
 
 #include "data/config/tuning.h"
 #include "framework/ui/ui_manager.h"
@@ -22,6 +23,15 @@ constexpr float flatEnough = 5;        ///< Degrees.
 
 float randomSpin() {
     return static_cast<float>(Random::range(-90, 90));
+}
+
+/// The number on a side of the die, or none for a child that is no side (a glow, an effect).
+std::optional<int> faceOf(const SceneObject& child) {
+    const std::string& name = child.name();
+    int face = 0;
+    const auto [end, fault] = std::from_chars(name.data(), name.data() + name.size(), face);
+    if (fault != std::errc() || end != name.data() + name.size() || face < 1 || face > 6) return std::nullopt;
+    return face;
 }
 
 }  // namespace
@@ -48,19 +58,26 @@ void ShaiZi::launch() {
     rigid->maxAngularSpeed = topSpin;
 }
 
-const SceneObject& ShaiZi::upperSide() const {
-    const auto height = [](const SceneObject* side) { return side->position().y; };
-    return *std::ranges::max(object().children(), {}, height);
+const SceneObject* ShaiZi::upperSide() const {
+    const SceneObject* upper = nullptr;
+    for (const SceneObject* child : object().children()) {
+        // Only the numbered sides: reading any other child as a number would throw, and end the game.
+        if (faceOf(*child) && (!upper || child->position().y > upper->position().y)) upper = child;
+    }
+    return upper;
 }
 
 int ShaiZi::upperFace() const {
-    return std::stoi(upperSide().name());
+    const SceneObject* side = upperSide();
+    return side ? *faceOf(*side) : 1;
 }
 
 void ShaiZi::onPhysicsStep() {
     // Else a die can fall asleep on an edge or against a wall, showing two faces, and the one read looks arbitrary.
     if (length(rigid->velocity()) > stallingSpeed || length(rigid->angularVelocity()) > stallingSpin) return;
-    const Vector3 facing = upperSide().position() - object().position();
+    const SceneObject* side = upperSide();
+    if (!side) return;
+    const Vector3 facing = side->position() - object().position();
     if (angleBetween(facing, Axis::up) > flatEnough)
         rigid->setAngularVelocity(normalized(cross(facing, Axis::up)) * topplingSpin);
 }

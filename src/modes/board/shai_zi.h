@@ -14,7 +14,7 @@ public:
     void Use();
     /// Flings it up and forward from the world's origin, with a random turn and spin.
     void launch();
-    /// The value of the highest side.
+    /// The value of the highest side; 1 for a die without numbered sides.
     int upperFace() const;
 
     void onPhysicsStep() override;
@@ -23,8 +23,8 @@ public:
 private:
     void onCreate() override;
 
-    /// The first of them, on equal heights.
-    const SceneObject& upperSide() const;
+    /// The highest of the children named by a face, the first of them on equal heights; null when there is none.
+    const SceneObject* upperSide() const;
 
     Ref<RigidBody> rigid;
     int sleepFrameCount = 10;  ///< Frames that it must yet be found at rest before it is read.

@@ -29,6 +29,7 @@ void BossEndWindow::onAd() {
 }
 
 void BossEndWindow::onEnd(int mult) {
+    // Paid once: an ad that succeeds after the plain button, or a second press, must not pay again.
     if (std::exchange(isPaid, true)) return;
     UIManagerExtension::oweRewards({});
     UIManagerExtension::ShowRewards(getReward(mult), uis.endBtn, rewardReason);
@@ -37,6 +38,7 @@ void BossEndWindow::onEnd(int mult) {
 }
 
 void BossEndWindow::OnClose() {
+    // Any close pays what is owed (quitting, another window's close): else a won fight would pay nothing.
     if (std::exchange(isPaid, true)) return;
     UIManagerExtension::oweRewards({});
     for (const RewardItem& reward : getReward(1)) UIManagerExtension::grantReward(reward, rewardReason);

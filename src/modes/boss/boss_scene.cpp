@@ -25,7 +25,8 @@ void BossScene::Show() {
 void BossScene::LoadLevel(GameLevelType, bool) {
     bossLevelCfg = &Random::pick(configs().bossLevelSet.getList());
     bossCfg = Archive::GetBossCfg();
-    LoadBoss(replaceLevel(*configs().LevelSet.GetItem(bossLevelCfg->levelId())));
+    if (const LevelRuntime* level = replaceLevel(*configs().LevelSet.GetItem(bossLevelCfg->levelId())))
+        LoadBoss(*level);
 }
 
 void BossScene::LoadBoss(const LevelRuntime& level) {

@@ -41,6 +41,7 @@ void OneLifePassEndWindow::OnShown() {
 }
 
 void OneLifePassEndWindow::OnClose() {
+    // Any close pays what is owed (quitting, another window's close): else a cleared stage would pay nothing.
     if (!std::exchange(isPaid, true) && rewardItemCfg) {
         UIManagerExtension::oweRewards({});
         UIManagerExtension::grantReward({rewardItemCfg->id(), rewardCount}, rewardReason);
@@ -61,6 +62,7 @@ void OneLifePassEndWindow::onDoubleGet() {
 }
 
 void OneLifePassEndWindow::getReward(const ui::Widget* from, int mult) {
+    // Paid once: an ad that succeeds after a plain button, or a second press, must not pay again.
     if (std::exchange(isPaid, true)) return;
     UIManagerExtension::oweRewards({});
     if (rewardItemCfg) UIManagerExtension::ShowRewards(rewardItemCfg->id(), mult * rewardCount, from, rewardReason);

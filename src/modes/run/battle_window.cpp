@@ -65,6 +65,7 @@ void BattleWindow::RefreshRank() {
     auto& rank = uis.selfRank;
     rank.totalCarTxt->setText(fmt::format("/{}", level().statistics.totalCarCount));
     rank.rankOldTxt->setText(rank.rankTxt->text());
+    // After the player's death there is no car to ask (a crash): the rank it last held stays.
     rank.rankTxt->setNumber(level().host ? level().host->rank() : level().statistics.hostRank);
     Lookup::transition(*rank.root, "change").play();
 }
@@ -84,6 +85,7 @@ void BattleWindow::RefreshHP() {
 void BattleWindow::RefreshEnergy() {
     const CarPlayer* host = level().host;
     if (!host || !host->attribute) return;
+    // A car that never transforms has no full bar: dividing by its 0 would fill the bar with NaN.
     const double share = host->energy() / std::max(host->attribute->transformEnergy(), 1);
     const bool rises = share > uis.energyProgress->value();
     uis.energyProgress->tweenValue(share, energyBarTime);
@@ -140,6 +142,7 @@ void BattleWindow::showDamage(const BattleMessage::Hit& hit) {
     Lookup::child(number, "value").setText(fmt::format("-{}", damage));
     Tweens::destroyAfter(number, lifetime);
 
+    // The flight, shrink and fade are a look of our own choosing: numbers that stood still would pile up unreadable.
     const HurtNumbers::Look look = hurtNumbers.next(damage, actor->isHost);
     Lookup::controller(number, "weight").setPage(look.big ? "big" : "normal");
     number.setScale(look.scale);

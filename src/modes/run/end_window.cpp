@@ -76,6 +76,7 @@ void EndWindow::OnHide() {
 }
 
 void EndWindow::OnClose() {
+    // Any close pays what is owed, the base when nothing was chosen and icons still in flight: else a lost reward.
     if (stage != Stage::Paid) payBase();
     AddReward(unpaid);
     for (const int event : {EventID::CoinChange, EventID::DiamondChange})
@@ -86,6 +87,7 @@ void EndWindow::OnClose() {
 void EndWindow::HandleMessage(int msgId, const std::any&) {
     if (msgId != TakeReward) return;
     // While an ad for the multiplier is still showing, the plain reward is what the player leaves with.
+    // After a multiplied payment only the icons in flight are owed (the close pays them): the base would pay twice.
     if (stage != Stage::Paid) payBase();
     close();
 }
@@ -145,6 +147,7 @@ bool EndWindow::UpdateMultValue() {
 }
 
 void EndWindow::ad() {
+    // Still while an ad shows or once paid: a second press would pay the multiplied reward twice.
     if (stage != Stage::Choosing) return;
     stage = Stage::WatchingAd;
     ui::Transition& flag = Lookup::transition(*uis.multBar.root, "flagMove");
@@ -204,6 +207,7 @@ void EndWindow::payBase() {
 }
 
 void EndWindow::onNoThank(bool showInter) {
+    // Still while an ad shows or once paid: the plain reward on top of the multiplied one would pay twice.
     if (stage != Stage::Choosing) return;
     payBase();
     close();

@@ -1,5 +1,7 @@
 #include "platform/scene/globals.h"
 
+#include <atomic>
+
 #include "platform/scene/scene_graph.h"
 
 namespace ironlane {
@@ -10,6 +12,8 @@ std::vector<std::function<void()>>& releases() {
     static auto& list = *new std::vector<std::function<void()>>();
     return list;
 }
+
+std::atomic<unsigned> generation = 0;
 
 }  // namespace
 
@@ -27,6 +31,11 @@ void resetGlobals() {
         release();
         Objects::destroyAll();
     }
+    ++generation;
+}
+
+unsigned globalsGeneration() {
+    return generation;
 }
 
 }  // namespace ironlane

@@ -33,4 +33,8 @@ T& global() {
 /// The next use of anything starts afresh.
 void resetGlobals();
 
+/// How many times `resetGlobals` has run. Any thread may read it: state that another thread may be the first to
+/// use can't be a `global`, and starts afresh by this instead.
+unsigned globalsGeneration();
+
 }  // namespace ironlane

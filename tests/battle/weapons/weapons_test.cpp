@@ -1,7 +1,9 @@
 #include "../race_test.h"
+#include "battle/camera/follow_camera.h"
 #include "battle/weapons/weapon.h"
 #include "data/config/tuning.h"
 #include "data/table_extension.h"
+#include "platform/scene/game_time.h"
 
 namespace ironlane {
 namespace {
@@ -86,6 +88,46 @@ const Duel duels[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EachKind, Weapons, testing::ValuesIn(duels), testing::PrintToStringParamName());
+
+using Blades = RaceTest;
+
+TEST_F(Blades, ARobotsSwingHitsEachRivalOnceWhileItStaysInReach) {
+    constexpr int blade = 207;
+    const WeaponItem& row = *configs().WeaponSet.GetItem(blade);
+    const Vector3 offset{0.3f, 0, 4};
+    for (int rate : frameRates) {
+        SCOPED_TRACE(rate);
+        framesPerSecond = rate;
+        cruise(pip, {blade});
+        player().TransformToRobot(true);
+        CarAI& rival = addRival(offset);
+        rival.AddMaxHP(100000);
+        const auto hitTimes = std::make_shared<std::vector<double>>();
+        rival.onGetHurt.add([hitTimes](float) { hitTimes->push_back(Time::sinceSceneLoad()); });
+        watch(6, [&] {
+            rival.object().setPosition(player().rigbody->position() + offset);
+            rival.rigbody->setVelocity(player().rigbody->velocity());
+        });
+        ASSERT_GE(hitTimes->size(), 3u);
+        // Two hits of one swing would fall within its hurting window; one a swing lie a whole cooldown apart.
+        for (std::size_t hit = 1; hit < hitTimes->size(); ++hit)
+            EXPECT_GT((*hitTimes)[hit] - (*hitTimes)[hit - 1], row.hurtEndTime() - row.hurtStartTime());
+    }
+}
+
+TEST_F(Blades, CutWithoutAChaseCamera) {
+    cruise(pip, {206});
+    FollowCamera::Singleton()->destroyNow();
+    CarAI& rival = addRival({2.1f, 0, 1});
+    rival.AddMaxHP(100000);
+    int hits = 0;
+    rival.onGetHurt.add([&hits](float) { ++hits; });
+    watch(3, [&] {
+        rival.object().setPosition(player().rigbody->position() + Vector3{2.1f, 0, 1});
+        rival.rigbody->setVelocity(player().rigbody->velocity());
+    });
+    EXPECT_GT(hits, 0);
+}
 
 using Kills = RaceTest;
 

@@ -67,7 +67,7 @@ void DaFuWengMainWindow::OnHide() {
     EventDispatcher& events = EventDispatcher::Singleton();
     for (const int event : counterEvents) events.RemoveListener(event, Action{this, &DaFuWengMainWindow::Refresh});
     events.RemoveListener(candyChange, Action{this, &DaFuWengMainWindow::RefreshTangGuo});
-    // A level that these fill is paid when the HUD next shows.
+    // Candies in flight are credited now, else leaving the board loses them; a level they fill pays at the next show.
     while (!flyingCandies.empty()) landCandy(*flyingCandies.back());
 }
 
