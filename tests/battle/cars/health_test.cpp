@@ -126,6 +126,24 @@ TEST_F(Health, AWallKillsAndTheReviveStartsOnClearRoadWithItsEnergy) {
     }
 }
 
+// Neither the car nor the robot is there while the change of form plays, and a wall must not let that through.
+TEST_F(Health, AWallWrecksACarThatIsChangingFormEitherWay) {
+    for (bool backToCar : {false, true}) {
+        SCOPED_TRACE(backToCar);
+        cruise();
+        player().setEnergy(9999);
+        if (backToCar) {
+            ASSERT_TRUE(runUntil([] { return !player().isRobot; }, 20));
+        }
+        const SceneObject& fade = *player().object().find("bianshen_fade");
+        ASSERT_TRUE(runUntil([&] { return fade.isActive(); }, 2));
+        addProp("Dead/Wall", 6);
+        ASSERT_TRUE(runUntil([&] { return !level().host || !fade.isActive(); }, 1));
+        EXPECT_FALSE(level().host);
+        EXPECT_EQ(level().statistics.hostDeadReason, DeathReason::Hazard);
+    }
+}
+
 TEST_F(Health, AWreckedRivalCountsAsAKillPaysItsDiamondsAndIsClearedAway) {
     cruise();
     CarAI& rival = addRival({4, 0, 15});
