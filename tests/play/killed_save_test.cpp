@@ -200,6 +200,7 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
               {"tap OneLifePassInfoWindow/playBtn", "until OneLifePassWindow 5"}),
          {"autoplay 120", "until OneLifePassEndWindow 10", "tap OneLifePassEndWindow/endBtn", "wait 3"},
          {"onelifepasscmp_0", "onelifepasslifecount_0"}},
+        {"home box", {}, toHome, {"tap MainWindow/BattlePage/baoxiangBtn", "wait 5"}, {"BaoXiangEndTime"}},
         {"won level's multiplied reward", {}, then(toHome, race), {"tap EndWindow/endBtn", "wait 6"}, {}},
     };
     for (const Action& action : actions) expectWholeOrNothing(action);
