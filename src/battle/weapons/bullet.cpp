@@ -3,7 +3,6 @@
 #include "battle/cars/car_base.h"
 #include "battle/weapons/damage.h"
 #include "data/config/configs_manager.h"
-#include "framework/names/layers.h"
 #include "framework/object_timers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
@@ -51,7 +50,7 @@ void Bullet::Init(const BulletItem& row, Weapon& gun, Vector3 targetDir, bool fr
 }
 
 void Bullet::launchStraight(Vector3 direction, float carSpeed) {
-    SetLayer(object(), Layer::Bullet, false);
+    SetLayer(object(), "Bullet", false);
     object().setForward(direction);
     const Vector3 moveVec = (direction * cfg->speed() + Axis::forward * carSpeed) * cfg->maxLifeTime();
     Tweens::move(object(), object().position() + moveVec, cfg->maxLifeTime());
@@ -59,7 +58,7 @@ void Bullet::launchStraight(Vector3 direction, float carSpeed) {
 }
 
 void Bullet::launchGrenade(Vector3 direction, float carSpeed) {
-    SetLayer(object(), Layer::ShouLei, false);
+    SetLayer(object(), "ShouLei", false);
     object().setForward(direction);
     GetOrAddComponent<RigidBody>(object()).setVelocity(direction * cfg->speed() + Axis::forward * carSpeed);
     if (auto* collider = object().component<Collider>()) collider->setTrigger(false);
@@ -67,7 +66,7 @@ void Bullet::launchGrenade(Vector3 direction, float carSpeed) {
 
 void Bullet::launchMissile(const CarBase& car) {
     if (!initTarget) return object().destroyNow();
-    SetLayer(object(), Layer::Bullet, false);
+    SetLayer(object(), "Bullet", false);
     targetPos = initTarget->position();
     bulletFollowTarget = SceneObject::create("bulletFollowTarget", object().parent());
     traceVel = object().forward() * cfg->speed();
