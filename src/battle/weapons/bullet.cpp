@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/game_time.h"
 
 namespace ironlane {
@@ -82,7 +83,10 @@ void Bullet::launchMissile(const CarBase& car) {
     traceBulletOldPos = bulletParent->localPosition();
     trackRotateAngle = Random::range(0.0f, 350.0f);
     traceShakeSpeed = Random::range(-200.0f, 210.0f);
-    if (car.particleTraceNode) ResHelper::ParticlesSimulationToCustom(object(), *car.particleTraceNode);
+    if (!car.particleTraceNode) return;
+    for (ParticleSystem* particles : object().componentsInChildren<ParticleSystem>()) {
+        if (particles->space() == ParticleSystem::Space::Custom) particles->setCustomSpace(*car.particleTraceNode);
+    }
 }
 
 void Bullet::launchBeam(SceneObject& fireNode) {
