@@ -69,6 +69,7 @@ void LanTuShopWindow::OnInit() {
     showCards(false);
     uis.diamondBuyBtn->setText(std::to_string(pieceOf(true).discountPrice()));
     Lookup::child(*uis.diamondBuyBtn, "iconLoader").setIcon(GetItemUrl(pieceOf(true).icon()));
+    // The free piece's button too: else it pictures the layout's stand-in piece, not the tried car's that it gives.
     for (ui::Button* button : {uis.adBtn, uis.directGetBtn})
         Lookup::child(*button, "iconLoader").setIcon(GetItemUrl(pieceOf(false).icon()));
     uis.firstCtr->setPage(Archive::FirstOpenLanTuShop() ? "yes" : "no");
