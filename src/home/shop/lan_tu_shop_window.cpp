@@ -32,8 +32,10 @@ int missingPieces(const CarItem& car) {
     return car.unlockSuiPianCount() - Archive::GetItemCount(car.suiPianId());
 }
 
-std::size_t gradeOf(int carId) {
-    return std::string_view("DCBAS").find(carOf(carId).quality());
+/// Grades rank by their first letter, a later one being better.
+char gradeOf(int carId) {
+    const std::string& grade = carOf(carId).quality();
+    return grade.empty() ? '\0' : grade.front();
 }
 
 /// Of the cars that still lack pieces; 0 when there is none.
