@@ -27,7 +27,7 @@ void raise(Raise kind, Table& table, int id, const Args&... args) {
     if (entry == table.end()) return;
     const auto list = entry->second;
     if (kind == Raise::Once) table.erase(entry);
-    (*list)(args...);
+    list->callAsListed(args...);
 }
 
 }  // namespace

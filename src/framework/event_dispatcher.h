@@ -22,7 +22,8 @@ public:
     void RemoveListener(int evtType, const EventAction& handler);
     void RemoveListener(int evtType, const Action& handler);
 
-    /// Calls the permanent handlers, then the one-shot ones; of each, those with parameters first.
+    /// Calls the permanent handlers, then the one-shot ones; of each, those with parameters first. Each of the four
+    /// steps calls the handlers that its table held when the step began.
     void DispatchEvent(int evtId, const std::any& parameter = {});
     /// Drops the handlers that take parameters.
     void Clear();

@@ -12,17 +12,29 @@ SceneObject* Instantiate(std::string_view path, SceneObject* parent) {
     return instance;
 }
 
-SceneObject* PlayEffect(std::string_view path, SceneObject* parent, Vector3 pos, float destoryTime) {
+namespace {
+
+/// Destroyed after that many seconds. It stands where its template puts it.
+SceneObject* playFor(std::string_view path, SceneObject* parent, float seconds) {
     SceneObject* effect = Instantiate(path, parent);
-    if (!effect) return nullptr;
-    effect->setPosition(pos);
-    Tweens::destroyAfter(*effect, destoryTime);
+    if (effect) Tweens::destroyAfter(*effect, seconds);
+    return effect;
+}
+
+}  // namespace
+
+SceneObject* PlayEffect(std::string_view path, SceneObject* parent, Vector3 pos, float destoryTime) {
+    SceneObject* effect = playFor(path, parent, destoryTime);
+    if (effect) effect->setPosition(pos);
     return effect;
 }
 
 SceneObject* PlayEffect(std::string_view path, SceneObject* parent, float destoryTime) {
-    SceneObject* effect = PlayEffect(path, parent, parent ? parent->position() : Vector3(), destoryTime);
-    if (effect && parent) effect->setRotation(parent->rotation());
+    SceneObject* effect = playFor(path, parent, destoryTime);
+    if (effect && parent) {
+        effect->setPosition(parent->position());
+        effect->setRotation(parent->rotation());
+    }
     return effect;
 }
 

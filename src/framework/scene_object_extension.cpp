@@ -33,7 +33,9 @@ void SetChildColor(SceneObject& go, Color color) {
     for (Renderer* renderer : go.componentsInChildren<Renderer>()) renderer->material().tint = color;
 }
 
-void SetLayer(SceneObject& go, int layer, bool isCycle) {
+void SetLayer(SceneObject& go, std::string_view layerName, bool isCycle) {
+    const int layer = Layers::number(layerName);
+    if (layer < 0) return Log::error("there is no layer \"{}\"", layerName);
     for (SceneObject* node : isCycle ? go.subtree() : std::vector{&go}) node->setLayer(layer);
 }
 

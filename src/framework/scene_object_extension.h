@@ -58,8 +58,8 @@ inline std::vector<SceneObject*> GetChilds(const SceneObject& go) {
 
 /// Tints every renderer of the subtree.
 void SetChildColor(SceneObject& go, Color color);
-/// With `isCycle`, on the whole subtree.
-void SetLayer(SceneObject& go, int layer, bool isCycle);
+/// With `isCycle`, on the whole subtree. An unknown name is logged and changes nothing.
+void SetLayer(SceneObject& go, std::string_view layerName, bool isCycle);
 
 template <class T>
 void RemoveComponent(const SceneObject& go) {

@@ -6,6 +6,7 @@
 #include "data/config/tuning.h"
 #include "data/table_extension.h"
 #include "platform/device/files.h"
+#include "platform/storage/stored_settings.h"
 #include "support/design_rows.h"
 #include "support/engine_test.h"
 
@@ -78,6 +79,25 @@ TEST_F(ShippedRows, AFullyUpgradedCarReachesTheEndsOfItsStatBars) {
         const double shown = weight[0] * car.maxSpeed() + weight[1] * car.maxAcceleration() + weight[2] * car.maxHp() +
                              weight[3] * car.maxKnockDamage() + weight[4] * car.maxRomoteDamage();
         EXPECT_NEAR(reached, shown, 10) << id;
+    }
+}
+
+TEST_F(ShippedRows, TheBestGradeOwnedRanksAsTheGarageDoesAlsoFromAnOlderSave) {
+    // The garage lists its cars from the lowest grade up.
+    const IntList& garage = Tuning::GarageCars();
+    for (const int id : garage) {
+        Archive::GetCar(id);
+        EXPECT_EQ(Archive::GetCarMaxQuality(), configs().CarSet.GetItem(id)->quality()) << id;
+    }
+    // An older save holds the letter that the grade shows.
+    const std::tuple<std::string, int, std::string> older[] = {
+        {"D", garage.front(), "D"},
+        {"D", garage[1], configs().CarSet.GetItem(garage[1])->quality()},
+        {"S", garage[garage.size() - 2], "S"}};
+    for (const auto& [stored, car, best] : older) {
+        StoredSettings::setString("maxquality", stored);
+        Archive::GetCar(car);
+        EXPECT_EQ(Archive::GetCarMaxQuality(), best) << stored << " " << car;
     }
 }
 

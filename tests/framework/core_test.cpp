@@ -61,9 +61,10 @@ TEST_F(Framework, HandlersMayComeAndGoDuringARaise) {
     events.AddListenerOnce(1, [&] { events.AddListenerOnce(1, {&removed, &Listener::plain}); });
     events.DispatchEvent(1);
     EXPECT_EQ(listener.calls, "p");
-    EXPECT_EQ(removed.calls, "");
+    EXPECT_EQ(removed.calls, "-");  // Its step had begun before it was removed.
     events.DispatchEvent(1);
-    EXPECT_EQ(removed.calls, "p");
+    EXPECT_EQ(listener.calls, "pp");
+    EXPECT_EQ(removed.calls, "-p");
 }
 
 TEST_F(Framework, StatesChangeAtTheNextUpdateAndUnknownNamesAreRefused) {

@@ -50,7 +50,7 @@ TEST_F(RenderParam, ACameraCanHaveFogWhileItIsOffForOthers) {
     EXPECT_FALSE(renderSettings().fog.enabled);
 }
 
-TEST_F(RenderParam, ABlockIsMeasuredByItsActiveTerrainAndTintedWithoutItsSharedMaterial) {
+TEST_F(RenderParam, ABlockIsMeasuredByItsActiveTerrainTintedWithoutItsSharedMaterialAndLayeredByName) {
     SceneObject& block = SceneObject::create("block");
     EXPECT_EQ(GameUtils::CalcMapBlockLength(block), -std::numeric_limits<float>::infinity());
     const auto shared = std::make_shared<Material>();
@@ -66,6 +66,11 @@ TEST_F(RenderParam, ABlockIsMeasuredByItsActiveTerrainAndTintedWithoutItsSharedM
     SceneObjectExtension::SetChildColor(block, blue);
     EXPECT_EQ(block.child(3).component<Renderer>()->sharedMaterial()->tint, blue);
     EXPECT_EQ(shared->tint, Colors::white);
+
+    SceneObjectExtension::SetLayer(block, "Obstacle", true);
+    SceneObjectExtension::SetLayer(block, "Nowhere", true);
+    EXPECT_EQ(block.child(3).layer(), GameUtils::LayerObstacle);
+    EXPECT_THAT(Log::takeErrors(), testing::ElementsAre("there is no layer \"Nowhere\""));
 }
 
 }  // namespace

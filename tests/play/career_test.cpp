@@ -28,7 +28,7 @@ const CarItem& bestOwnedCar(const std::function<int(const CarItem&)>& score) {
 }
 
 int gradeOf(const CarItem& car) {
-    return static_cast<int>(std::string_view("DCBAS").find(car.quality()));
+    return car.quality().empty() ? 0 : car.quality().front();
 }
 
 bool isGuided() {

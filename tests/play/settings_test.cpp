@@ -3,6 +3,7 @@
 #include "data/archive.h"
 #include "data/config/tuning.h"
 #include "framework/res_helper.h"
+#include "framework/ui/ui_manager.h"
 #include "play/rewards_test.h"
 #include "screens/ui_manager_extension.h"
 #include "services/ads/ad_sdk_manager.h"
@@ -171,7 +172,7 @@ TEST_F(Notices, ThePrivacyMenuLeadsToFiveDifferentPagesInThePlayersLanguage) {
     EXPECT_EQ(text("SelfInfoQueryWindow/gameNameTxt"), "游戏名称:   Ironlane");
 }
 
-TEST_F(Notices, TheTrackingNoticeClosesByItself) {
+TEST_F(Notices, TheTrackingNoticeClosesByItselfAndCountsAsSeenHoweverItCloses) {
     boot();
     run("open IDFAWindow");
     wait(3.8);
@@ -179,6 +180,11 @@ TEST_F(Notices, TheTrackingNoticeClosesByItself) {
     EXPECT_EQ(top(), "IDFAWindow");
     EXPECT_TRUE(Archive::NeedTipsIDFA());
     until("MainWindow", 0.4);
+    EXPECT_FALSE(Archive::NeedTipsIDFA());
+
+    run("set int NeedTipsIDFA 1");
+    run("open IDFAWindow");
+    UIManager::Singleton().Close("IDFAWindow");
     EXPECT_FALSE(Archive::NeedTipsIDFA());
 }
 

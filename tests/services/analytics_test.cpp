@@ -51,7 +51,7 @@ TEST_F(AnalyticsTest, AFailingSinkSilentlyEndsTheDelivery) {
 TEST_F(AnalyticsTest, AFailedDependencyCheckCostsOnlyItsOwnSink) {
     global<MobileAnalytics>().dependencyStatus = 7;
     startMobile();
-    EXPECT_THAT(Log::takeErrors(), ElementsAre(testing::EndsWith("7")));
+    EXPECT_THAT(Log::takeErrors(), ElementsAre(AllOf(testing::HasSubstr("analytics runtime"), testing::EndsWith("7"))));
     AnalyticsManager::LogEvent("x");
     EXPECT_THAT(mobileEvents, IsEmpty());
     EXPECT_THAT(events, SizeIs(1));

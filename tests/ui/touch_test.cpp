@@ -136,6 +136,9 @@ TEST_F(Touching, ADragScrollsCoastsAndSpringsBackWithoutClicking) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list.selectedIndex(), 29);
     EXPECT_EQ(ui::pathOf(*list.cell(29)->child("title")), "Page/list/@29/title");
+    EXPECT_EQ(ui::findByPath(ui::screen().root(), "Page/list/@29/title"), list.cell(29)->child("title"));
+    ASSERT_FALSE(list.cell(0)->name().empty());
+    EXPECT_EQ(ui::findByPath(ui::screen().root(), "Page/" + list.cell(0)->name()), nullptr);  // The list is a level.
 
     list.clearCells();
     runFrames();

@@ -3,7 +3,6 @@
 #include "battle/cars/car_player.h"
 #include "battle/level/level_runtime.h"
 #include "data/config/configs_manager.h"
-#include "framework/names/layers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
 #include "platform/math/random.h"
@@ -16,7 +15,7 @@ namespace {
 
 using SceneObjectExtension::GetOrAddComponent;
 
-void makeTrigger(SceneObject& bullet, int layer) {
+void makeTrigger(SceneObject& bullet, std::string_view layer) {
     SceneObjectExtension::SetLayer(bullet, layer, false);
     if (auto* collider = bullet.component<Collider>()) collider->setTrigger(true);
 }
@@ -57,7 +56,7 @@ SceneObject* Boss::spawnBullet(const SceneObject& node, const BulletItem& row) {
 void Boss::fireLineBullet(const SceneObject& node, Vector3 target, const BulletItem& row, bool aim) {
     SceneObject* bullet = spawnBullet(node, row);
     if (!bullet) return;
-    makeTrigger(*bullet, Layer::Bullet);
+    makeTrigger(*bullet, "Bullet");
     const Vector3 direction = aim ? normalized(target - node.position()) : Axis::back;
     Tweens::move(*bullet, node.position() + (direction * row.speed() + Axis::forward * velocity.z) * row.maxLifeTime(),
                  row.maxLifeTime());
@@ -82,7 +81,7 @@ void Boss::FireGrenade(const SceneObject& node, Vector3 target, const BulletItem
 void Boss::FireOneTrigger(const SceneObject& node, const BulletItem& row) {
     SceneObject* bullet = spawnBullet(node, row);
     if (!bullet) return;
-    makeTrigger(*bullet, Layer::Bullet);
+    makeTrigger(*bullet, "Bullet");
     bullet->setRotation(node.rotation());
     bullet->setParent(node.parent());
     bullet->addComponent<BossOneTriggerBullet>().Init(*this, row);
@@ -91,7 +90,7 @@ void Boss::FireOneTrigger(const SceneObject& node, const BulletItem& row) {
 void Boss::FireSaoSheBullet(const SceneObject& node, Vector3 aimPoint, const BulletItem& row) {
     SceneObject* bullet = spawnBullet(node, row);
     if (!bullet) return;
-    makeTrigger(*bullet, Layer::ShouLei);
+    makeTrigger(*bullet, "ShouLei");
     bullet->lookAt(aimPoint);
     auto& body = GetOrAddComponent<RigidBody>(*bullet);
     body.useGravity = false;

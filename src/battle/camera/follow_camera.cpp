@@ -16,7 +16,9 @@ constexpr Vector3 runningAngles{-12, 0, 0};
 constexpr float endViewDelay = 0.6f;
 constexpr Vector3 endViewPosition{9.15f, 35.13f, 38.92f};
 constexpr Vector3 endViewAngles{75.762f, -130.734f, 42.828f};
+constexpr float endViewTurnTime = 0.01f;
 constexpr float lowestWreckHeight = -3;
+constexpr float highestWreckHeight = 9999;
 
 bool isPaused() {
     return Time::scale() == 0;
@@ -94,8 +96,8 @@ void FollowCamera::showEndView(float endZ) {
     targetTrans = nullptr;
     targetPosCache = {0, targetPosCache.y, endZ};
     object().setPosition(targetPosCache);
-    object().child(0).setLocalPosition(endViewPosition);
-    object().child(0).setLocalEulerAngles(endViewAngles);
+    Tweens::moveLocal(object().child(0), endViewPosition, endViewTurnTime);
+    Tweens::rotateLocal(object().child(0), endViewAngles, endViewTurnTime);
 }
 
 void FollowCamera::Shake() {
@@ -138,7 +140,7 @@ void FollowCamera::onLateUpdate() {
         dampingTime *= target->idlingDrive ? 0.01f : 0.013f;
     } else if (targetTrans) {
         const Vector3 wreck = targetTrans->position();
-        targetPosCache = Vector3(wreck.x, std::max(wreck.y, lowestWreckHeight), wreck.z) + posOffset;
+        targetPosCache = Vector3(wreck.x, clamp(wreck.y, lowestWreckHeight, highestWreckHeight), wreck.z) + posOffset;
         dampingTime *= 0.03f;
     } else {
         return;

@@ -9,6 +9,8 @@ class CarAI;
 /// The player's car. It knocks the rivals that it touches out of its way.
 class CarPlayer final : public CarBase {
 public:
+    std::string tireTraceName;  ///< The name of its default tyre-trace effect; the marks themselves are the row's.
+
     void TransformToRobot(bool adjustTrans) override;
     void onPhysicsStep() override;
 

@@ -2,7 +2,6 @@
 
 #include "battle/cars/debris_fade.h"
 #include "battle/level/level_runtime.h"
-#include "framework/names/layers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
 #include "platform/math/random.h"
@@ -21,7 +20,7 @@ void Debris::explodeAt(Vector3 position) {
 }
 
 void Debris::setAdrift(RigidBody& body) {
-    SceneObjectExtension::SetLayer(body.object(), Layer::Dead, false);
+    SceneObjectExtension::SetLayer(body.object(), "Dead", false);
     body.drag = 0.2f;
     body.angularDrag = 0.1f;
     body.interpolate = true;

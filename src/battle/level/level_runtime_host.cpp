@@ -52,6 +52,7 @@ CarPlayer* LevelRuntime::CreateHost(const CarItem& cfg, bool fullLevel) {
     car.SetGaiLiangAttribute(Archive::GetCarGaiLiangLevel(cfg.id()) + 1);
     ResHelper::Instantiate(hpBarPath, model);
     car.Init();
+    car.tireTraceName = "TireTrace";
     return &car;
 }
 

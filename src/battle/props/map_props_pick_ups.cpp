@@ -4,7 +4,6 @@
 #include "battle/cars/actor.h"
 #include "battle/level/level_runtime.h"
 #include "battle/weapons/damage.h"
-#include "framework/names/layers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
 #include "framework/ui/ui_manager.h"
@@ -13,7 +12,7 @@
 namespace ironlane {
 
 void MapPropsPickUp::onCreate() {
-    SceneObjectExtension::SetLayer(object(), Layer::Energon, true);
+    SceneObjectExtension::SetLayer(object(), "Energon", true);
 }
 
 void MapPropsPickUp::onTriggerEnter(Collider& other) {

@@ -3,7 +3,6 @@
 #include "battle/cars/car_base.h"
 #include "battle/weapons/damage.h"
 #include "data/config/configs_manager.h"
-#include "framework/names/layers.h"
 #include "framework/object_timers.h"
 #include "framework/res_helper.h"
 #include "framework/scene_object_extension.h"
@@ -11,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/game_time.h"
 
 namespace ironlane {
@@ -51,7 +51,7 @@ void Bullet::Init(const BulletItem& row, Weapon& gun, Vector3 targetDir, bool fr
 }
 
 void Bullet::launchStraight(Vector3 direction, float carSpeed) {
-    SetLayer(object(), Layer::Bullet, false);
+    SetLayer(object(), "Bullet", false);
     object().setForward(direction);
     const Vector3 moveVec = (direction * cfg->speed() + Axis::forward * carSpeed) * cfg->maxLifeTime();
     Tweens::move(object(), object().position() + moveVec, cfg->maxLifeTime());
@@ -59,7 +59,7 @@ void Bullet::launchStraight(Vector3 direction, float carSpeed) {
 }
 
 void Bullet::launchGrenade(Vector3 direction, float carSpeed) {
-    SetLayer(object(), Layer::ShouLei, false);
+    SetLayer(object(), "ShouLei", false);
     object().setForward(direction);
     GetOrAddComponent<RigidBody>(object()).setVelocity(direction * cfg->speed() + Axis::forward * carSpeed);
     if (auto* collider = object().component<Collider>()) collider->setTrigger(false);
@@ -67,7 +67,7 @@ void Bullet::launchGrenade(Vector3 direction, float carSpeed) {
 
 void Bullet::launchMissile(const CarBase& car) {
     if (!initTarget) return object().destroyNow();
-    SetLayer(object(), Layer::Bullet, false);
+    SetLayer(object(), "Bullet", false);
     targetPos = initTarget->position();
     bulletFollowTarget = SceneObject::create("bulletFollowTarget", object().parent());
     traceVel = object().forward() * cfg->speed();
@@ -83,7 +83,10 @@ void Bullet::launchMissile(const CarBase& car) {
     traceBulletOldPos = bulletParent->localPosition();
     trackRotateAngle = Random::range(0.0f, 350.0f);
     traceShakeSpeed = Random::range(-200.0f, 210.0f);
-    if (car.particleTraceNode) ResHelper::ParticlesSimulationToCustom(object(), *car.particleTraceNode);
+    if (!car.particleTraceNode) return;
+    for (ParticleSystem* particles : object().componentsInChildren<ParticleSystem>()) {
+        if (particles->space() == ParticleSystem::Space::Custom) particles->setCustomSpace(*car.particleTraceNode);
+    }
 }
 
 void Bullet::launchBeam(SceneObject& fireNode) {

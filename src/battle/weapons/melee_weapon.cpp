@@ -23,7 +23,7 @@ constexpr float shovePerSpeed = 100;  ///< Newtons for each metre a second.
 
 void MeleeWeapon::Init(CarBase& owner, const WeaponItem& row, bool onRobot, int weaponLevel, int index) {
     Weapon::Init(owner, row, onRobot, weaponLevel, index);
-    SceneObjectExtension::SetLayer(object(), Layer::MeleeWeapon, false);
+    SceneObjectExtension::SetLayer(object(), "MeleeWeapon", false);
     hurtTimeInterval = Tuning::CarBladeInterval();
     if (isRobot) {
         object().setLocalScale(Vector3(levelCfg->scale()));

@@ -2,14 +2,13 @@
 
 #include "battle/cars/car_base.h"
 #include "data/config/configs_manager.h"
-#include "framework/names/layers.h"
 #include "framework/scene_object_extension.h"
 
 namespace ironlane {
 
 void DefenseWeapon::Init(CarBase& owner, const WeaponItem& row, bool onRobot, int weaponLevel, int index) {
     Weapon::Init(owner, row, onRobot, weaponLevel, index);
-    SceneObjectExtension::SetLayer(object(), Layer::DefenseWeapon, true);
+    SceneObjectExtension::SetLayer(object(), "DefenseWeapon", true);
     if (!onRobot) owner.AddMaxHP(toInt(levelCfg->effectValue()));
 }
 

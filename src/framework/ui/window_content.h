@@ -9,6 +9,7 @@ namespace ironlane {
 struct PackageComNamePair {
     std::string_view name;
     std::string_view package = "Main";
+    std::string_view comName = name;  ///< The component's name once more.
 };
 
 }  // namespace ironlane

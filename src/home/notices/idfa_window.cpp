@@ -12,14 +12,13 @@ constexpr float showSeconds = 4;
 
 void IDFAWindow::OnInit() {
     BoundWindow::OnInit();
-    const Action close(this, &IDFAWindow::acknowledge);
+    const Action close(this, &IDFAWindow::CloseSelf);
     uis.onBtn->onClick.set(close);
     ObjectTimers::delayedCall(uis.root, showSeconds, close);
 }
 
-void IDFAWindow::acknowledge() {
+void IDFAWindow::OnClose() {
     Archive::SetNoNeedTipsIDFA();
-    CloseSelf();
 }
 
 }  // namespace ironlane

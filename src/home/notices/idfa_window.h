@@ -9,9 +9,8 @@ namespace ironlane {
 class IDFAWindow final : public BoundWindow<WinResConfig::IDFAWindow, MainIDFAWindowCollect> {
 public:
     void OnInit() override;
-
-private:
-    void acknowledge();
+    /// However it closes, it has been seen.
+    void OnClose() override;
 };
 
 }  // namespace ironlane

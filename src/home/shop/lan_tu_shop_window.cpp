@@ -32,8 +32,10 @@ int missingPieces(const CarItem& car) {
     return car.unlockSuiPianCount() - Archive::GetItemCount(car.suiPianId());
 }
 
-std::size_t gradeOf(int carId) {
-    return std::string_view("DCBAS").find(carOf(carId).quality());
+/// Grades rank by their first letter, a later one being better.
+char gradeOf(int carId) {
+    const std::string& grade = carOf(carId).quality();
+    return grade.empty() ? '\0' : grade.front();
 }
 
 /// Of the cars that still lack pieces; 0 when there is none.
@@ -69,6 +71,7 @@ void LanTuShopWindow::OnInit() {
     showCards(false);
     uis.diamondBuyBtn->setText(std::to_string(pieceOf(true).discountPrice()));
     Lookup::child(*uis.diamondBuyBtn, "iconLoader").setIcon(GetItemUrl(pieceOf(true).icon()));
+    // The free piece's button too: else it pictures the layout's stand-in piece, not the tried car's that it gives.
     for (ui::Button* button : {uis.adBtn, uis.directGetBtn})
         Lookup::child(*button, "iconLoader").setIcon(GetItemUrl(pieceOf(false).icon()));
     uis.firstCtr->setPage(Archive::FirstOpenLanTuShop() ? "yes" : "no");

@@ -114,7 +114,6 @@ void ShopPage::initLimitTimeRefreshReward() {
         if (const Offer* offer = configs().limitTimeRefreshRewardSet.GetItem(id)) addOfferCell(*offer);
     }
     uis.limitTimeRefreshList->fitToCells();
-    uis.haveCtr->setFlag(uis.limitTimeRefreshList->childCount() > 0);
 }
 
 void ShopPage::addOfferCell(const Offer& offer) {

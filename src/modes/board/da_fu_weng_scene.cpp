@@ -64,11 +64,8 @@ void showPrize(const SceneObject& grid, bool shown) {
 
 }  // namespace
 
-DaFuWengScene* DaFuWengScene::instance() {
-    return LogicSceneManager::Singleton().GetCurScene<DaFuWengScene>();
-}
-
 void DaFuWengScene::Init() {
+    _instance = this;
     ShaderGlobals::straightenWorld();
     loadLevel();
     UIManager::Singleton().Close(WinResConfig::MainWindow.name);
@@ -80,6 +77,7 @@ void DaFuWengScene::Show() {
 }
 
 void DaFuWengScene::Hide() {
+    if (_instance == this) _instance = nullptr;
     UIManager::Singleton().Open(WinResConfig::MainWindow.name, UILayer::MainUI, true);
 }
 

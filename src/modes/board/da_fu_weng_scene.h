@@ -36,7 +36,7 @@ public:
     int hostCurGridIndex = 0;                      ///< Into `gridTransforms`.
 
     /// Null while the player is elsewhere.
-    static DaFuWengScene* instance();
+    static DaFuWengScene* instance() { return _instance; }
 
     void Init() override;
     void Show() override;
@@ -65,6 +65,8 @@ public:
     void BaoXiangRewardCmp();
 
 private:
+    static inline Ref<DaFuWengScene> _instance;  ///< Set in `Init`, cleared when the board is left.
+
     void loadLevel();
     void placeGrid(int grid);
     /// The model for what the save has on that grid, in place of its anchor.

@@ -46,7 +46,7 @@ ParticleSystem::ParticleSystem() {
 void ParticleSystem::loadFields(const Fields& fields) {
     Renderer::loadFields(fields);
     style.loadFields(fields);
-    fields.read("space", simulationSpace, {"local", "world"});
+    fields.read("space", simulationSpace, {"local", "world", "custom"});
     fields.read("autoPlay", autoPlay);
 }
 

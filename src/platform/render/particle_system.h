@@ -26,7 +26,8 @@ public:
 
     /// What the particles stay put in once they are emitted.
     Space space() const { return simulationSpace; }
-    /// Simulates relative to `node` from now on; when that is gone, relative to where it last was.
+    /// Simulates relative to `node` from now on; when that is gone, relative to where it last was. A system authored
+    /// in the custom space simulates in the world until it is given a node.
     void setCustomSpace(SceneObject& node);
 
     void loadFields(const Fields& fields) override;

@@ -97,6 +97,10 @@ public:
             if (contains(entry)) entry(args...);
         }
     }
+    /// Calls the handlers as they stood when it began, also those that an earlier one removed meanwhile.
+    void callAsListed(Args... args) const {
+        for (const Entry& entry : std::vector(entries)) entry(args...);
+    }
 
 private:
     std::vector<Entry> entries;

@@ -21,6 +21,7 @@ public:
 
     // What it will answer.
     int dependencyStatus = available;
+    std::vector<std::string> unresolvedDependencies{"analytics runtime"};  ///< What a failed check could not resolve.
     FetchStatus nextFetch = FetchStatus::Success;
 
     /// Answers on a service thread.

@@ -18,16 +18,29 @@ std::vector<std::string> splitPath(std::string_view path, char separator) {
     return segments;
 }
 
+namespace {
+
+/// A child of the component by its name, but not a cell of a list within it: a list is a level of its own.
+Widget* childNamed(const Panel& component, std::string_view name) {
+    Widget* found = component.child(name);
+    for (Panel* above = found ? found->parent() : nullptr; above && above != &component; above = above->parent())
+        if (above->as<List>()) return nullptr;
+    return found;
+}
+
+}  // namespace
+
 Widget* stepInto(Widget& from, std::string_view segment) {
     const Panel* panel = from.as<Panel>();
     if (!panel) return nullptr;
     if (segment.starts_with('@')) {
         const auto index = parseNumber<int>(segment.substr(1));
+        // Not only in a list: a panel that code fills with unnamed children (a box's prizes) has no other way in.
         return index ? panel->childAt(*index) : nullptr;
     }
     const Loader* loader = from.as<Loader>();
-    Widget* shown = loader && loader->content() ? loader->content()->child(segment) : nullptr;
-    return shown ? shown : panel->child(segment);
+    Widget* shown = loader && loader->content() ? childNamed(*loader->content(), segment) : nullptr;
+    return shown ? shown : childNamed(*panel, segment);
 }
 
 Widget* findByPath(Widget& from, std::string_view path) {
@@ -42,6 +55,7 @@ std::string pathOf(const Widget& widget, const Widget* ancestor) {
     std::string path;
     for (const Widget* level = &widget; level != ancestor && level->parent(); level = level->parent()) {
         Panel& parent = *level->parent();
+        // An unnamed child counts by its index too: an empty name would make the path lead to its parent.
         const bool byIndex = parent.as<List>() || level->name().empty();
         const bool isGroup = typeid(*level) == typeid(Panel) && static_cast<const Panel*>(level)->isGroup();
         // A group stays in the path where the name below it would otherwise be taken for another child.

@@ -8,7 +8,8 @@ namespace ironlane::ui {
 
 /// The non-empty parts of "CarsPage/carList/@2".
 std::vector<std::string> splitPath(std::string_view path, char separator = '/');
-/// One step down: a child's name, or "@" and its index. In a loader it looks into the component shown.
+/// One step down: a child's name, or "@" and its index. In a loader it looks into the component shown. A name is not
+/// looked for in the cells of a list below.
 Widget* stepInto(Widget& from, std::string_view segment);
 /// Null when a step fails.
 Widget* findByPath(Widget& from, std::string_view path);

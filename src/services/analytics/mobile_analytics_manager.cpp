@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <fmt/ranges.h>
+
 #include "framework/utils.h"
 #include "platform/device/log.h"
 #include "platform/math/parse_number.h"
@@ -75,8 +77,10 @@ void Init() {
     if (CanUse()) return;
     auto& service = global<MobileAnalytics>();
     service.checkDependencies([&service, &state = global<State>()](int status) {
-        if (status != MobileAnalytics::available)
-            return Log::error("Could not resolve all mobile analytics dependencies: {}", status);
+        if (status != MobileAnalytics::available) {
+            return Log::error("Could not resolve all mobile analytics dependencies ({}): status {}",
+                              fmt::join(service.unresolvedDependencies, ", "), status);
+        }
         state.isInit = true;
         service.fetch(0, onFetched);
     });

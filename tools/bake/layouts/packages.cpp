@@ -48,8 +48,8 @@ std::map<std::string, std::string> bakePackages(Step& step) {
                                 lookup, name));
         }
         if (definition.source["window"].flag(false))
-            windows +=
-                fmt::format("inline constexpr PackageComNamePair {0}{{\"{0}\", \"{1}\"}};\n", name, definition.package);
+            windows += fmt::format("inline constexpr PackageComNamePair {0}{{\"{0}\", \"{1}\", \"{0}\"}};\n", name,
+                                   definition.package);
     }
     writeFile(step.generatedDir() + "/framework/names/windows.h",
               "#pragma once\n\n// Written by the bake from content/ui: the components marked `window`.\n\n"
