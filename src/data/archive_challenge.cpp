@@ -81,6 +81,7 @@ void AddOneLifePassCmpLevelCount() {
 }
 
 int GetOneLifePassTiaoZhanCount() {
+    // A negative count would let no ticket come back and keep the challenge shut.
     return std::max(Get(periodKey("onelifepasslifecount_"), Tuning::ChallengeTickets()), 0);
 }
 

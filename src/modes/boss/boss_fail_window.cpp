@@ -24,6 +24,7 @@ void BossFailWindow::OnInit() {
 
 void BossFailWindow::OnAd() {
     const auto revive = [this] {
+        // An ad that ends after the window was left would revive a car in a finished fight.
         if (!IsShow()) return;
         CloseSelf();
         LevelRuntime::Singleton()->Rebirth();

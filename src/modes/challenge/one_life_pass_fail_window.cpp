@@ -37,6 +37,7 @@ void OneLifePassFailWindow::OnAd() {
 }
 
 void OneLifePassFailWindow::revive() {
+    // An ad that ends after the window was left would spend a revival on a finished attempt.
     if (!IsShow()) return;
     Archive::SubOneLifePassRebirthAdCount();
     CloseSelf();

@@ -164,6 +164,7 @@ void EndWindow::ad() {
 }
 
 void EndWindow::onAdEnd() {
+    // An ad that ends after the plain reward was paid must not pay the multiplied one as well.
     if (stage == Stage::Paid) return;
     stage = Stage::Paid;
     contentPane()->setTouchable(false);

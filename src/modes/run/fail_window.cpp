@@ -46,6 +46,7 @@ const char* FailWindow::adPlacement() const {
 
 void FailWindow::startCooldown() {
     cancelCooldown();
+    // A window already closed would count down and give up the run behind the next one.
     if (!IsShow()) return;
     const auto showTimeLeft = [this](float share) { uis.countdownImage->setFillAmount(share); };
     ObjectTimers::value(contentPane(), 1, 0, countdownTime, showTimeLeft)
@@ -62,6 +63,7 @@ void FailWindow::OnAd() {
 }
 
 void FailWindow::revive() {
+    // An ad that ends after the window was left would revive a car in a finished run and pay its kill coins twice.
     if (!IsShow()) return;
     AnalyticsEvent("ads");
     Back();
