@@ -93,12 +93,13 @@ using Blades = RaceTest;
 
 TEST_F(Blades, ARobotsSwingHitsEachRivalOnceWhileItStaysInReach) {
     constexpr int blade = 207;
-    const WeaponItem& row = *configs().WeaponSet.GetItem(blade);
     const Vector3 offset{0.3f, 0, 4};
     for (int rate : frameRates) {
         SCOPED_TRACE(rate);
         framesPerSecond = rate;
         cruise(pip, {blade});
+        // Each race loads the tables afresh.
+        const WeaponItem& row = *configs().WeaponSet.GetItem(blade);
         player().TransformToRobot(true);
         CarAI& rival = addRival(offset);
         rival.AddMaxHP(100000);
