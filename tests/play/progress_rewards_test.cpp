@@ -77,7 +77,8 @@ protected:
         std::vector<std::pair<int, Columns>> rows;
         for (const auto& [type, count] : tasks) {
             const int id = static_cast<int>(rows.size()) + 1;
-            rows.push_back({id, {{"taskType", type}, {"count", count}, {"rewardId", id}, {"desc", 3801}}});
+            const int desc = type == TaskType::CoinPurchase ? 3802 : 3801;
+            rows.push_back({id, {{"taskType", type}, {"count", count}, {"rewardId", id}, {"desc", desc}}});
         }
         setRows(configs().shengdanSet, rows);
     }
@@ -133,6 +134,31 @@ TEST_F(Season, PurchasesTakeThePriceOnceOrSayWhatIsMissing) {
     EXPECT_TRUE(visible("TipsWindow/tipTxt"));
     EXPECT_FALSE(Archive::IsShengDanItemCmp(2));
     EXPECT_EQ(Archive::GetCoin(), 1 + 2);
+}
+
+TEST_F(Season, WhatACellSaysFollowsTheMoneyWhileTheWindowIsOpen) {
+    bootAtHome();
+    setTasks({{TaskType::PassedLevels, 5}, {TaskType::CoinPurchase, 100}});
+    Archive::SetItemCount(ItemId::Coin, 99);
+    const std::string purchase = cell(1);
+    const auto looksDisabled = [&] { return drive::widgetAt(purchase + "/buyBtn").greyed(); };
+
+    openFromHome("shengdanBtn", "ShengDanWindow");
+    EXPECT_EQ(text(purchase + "/descTxt"), "Buy for 100 coins (you have 99)");
+    EXPECT_TRUE(looksDisabled());
+    EXPECT_EQ(page(purchase, "enough"), "no");
+
+    tap(cell(0) + "/getBtn");
+    EXPECT_EQ(Archive::GetCoin(), 100);
+    EXPECT_EQ(text(purchase + "/descTxt"), "Buy for 100 coins (you have 100)");
+    EXPECT_FALSE(looksDisabled());
+    EXPECT_EQ(page(purchase, "enough"), "yes");
+    EXPECT_EQ(page(cell(0), "getOrBuy"), "cmp");
+
+    tap(purchase + "/buyBtn");
+    EXPECT_EQ(Archive::GetCoin(), 2);
+    EXPECT_EQ(page(purchase, "getOrBuy"), "cmp");
+    EXPECT_EQ(page(cell(0), "getOrBuy"), "cmp");
 }
 
 class Granted : public RewardsTest {
