@@ -97,7 +97,7 @@ TEST_F(Season, ProgressTasksAreClaimedOnceAndSorted) {
 
     openFromHome("shengdanBtn", "ShengDanWindow");
     EXPECT_EQ(rewardsInOrder(), (StringList{"2", "4", "5", "1", "3"}));
-    EXPECT_EQ(text(cell(3) + "/descTxt"), "Levels won: 6 (goal 7)");
+    EXPECT_EQ(text(cell(3) + "/descTxt"), "Levels won: 6 (goal\u00a07)");
     tap(cell(3) + "/getBtn");
     EXPECT_EQ(coinsGained(), 0);
     doubleTap(cell(0) + "/getBtn");
