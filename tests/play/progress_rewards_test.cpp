@@ -60,6 +60,56 @@ TEST_F(RankTiers, OpensOnTheGuideTierThenOnTheHighestThatWaits) {
     }
 }
 
+/// Coins and diamonds fly to counters of their own, which stand in for the home screen's.
+class FlightCounters : public RankTiers, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Flies both, and names each title that a counter lies over.
+    static StringList titlesCovered(const std::vector<const ui::Widget*>& titles) {
+        UIManagerExtension::ShowRewards(RewardList{{ItemId::Coin, 300}, {ItemId::Diamond, 20}}, nullptr, "");
+        StringList covered;
+        for (const char* counter : {"ItemFlyWindow/coinBtn", "ItemFlyWindow/diamondBtn"}) {
+            const Rect place = drive::widgetAt(counter).boundsInRoot();
+            for (const ui::Widget* title : titles) {
+                const Rect area = title->boundsInRoot();
+                if (place.x < area.x + area.width && area.x < place.x + place.width && place.y < area.y + area.height &&
+                    area.y < place.y + place.height)
+                    covered.push_back(fmt::format("{} over {}", counter, drive::pathOf(*title)));
+            }
+        }
+        return covered;
+    }
+
+    /// Until the pieces have landed and the counters are gone.
+    void closeAfterFlight() {
+        wait(2.5);
+        back();
+    }
+};
+
+TEST_P(FlightCounters, LeaveTheTitlesOfTheWindowsBelowClear) {
+    std::tie(options.width, options.height) = GetParam();
+    bootAtHome({{"duanwei_level", 1}});
+
+    openLadder();
+    ui::Widget& groups = drive::widgetAt("DuanWeiWindow/content/allList");
+    std::vector<const ui::Widget*> titles{&drive::widgetAt("DuanWeiWindow/titleTxt")};
+    for (ui::Widget* group : groups.as<ui::Panel>()->children()) {
+        const ui::Widget& heading = *group->as<ui::Panel>()->child("titleBtn");
+        const Rect area = heading.boundsInRoot(), view = groups.boundsInRoot();
+        if (area.y >= view.y && area.y + area.height <= view.y + view.height) titles.push_back(&heading);
+    }
+    EXPECT_THAT(titlesCovered(titles), testing::IsEmpty());
+    closeAfterFlight();
+
+    openFromHome("shengdanBtn", "ShengDanWindow");
+    EXPECT_THAT(titlesCovered({&drive::widgetAt("ShengDanWindow/ribbon")}), testing::IsEmpty());
+    closeAfterFlight();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, FlightCounters,
+                         testing::Values(std::pair(180, 320), std::pair(540, 1100), std::pair(180, 400)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
 class Season : public RewardsTest {
 protected:
     static std::string cell(int index) { return fmt::format("ShengDanWindow/itemList/@{}", index); }
