@@ -3,7 +3,9 @@
 
 #include "data/archive.h"
 #include "framework/object_timers.h"
+#include "framework/ui/ui_manager.h"
 #include "platform/math/random.h"
+#include "platform/ui/paths.h"
 
 namespace ironlane {
 namespace {
@@ -15,6 +17,27 @@ constexpr float countSeconds = 1.3f;
 constexpr float shortestFlight = 0.5f;  ///< Seconds.
 constexpr float longestFlight = 1.1f;   ///< Seconds.
 constexpr float counterLinger = 0.6f;   ///< Seconds that a counter stays after its last piece.
+constexpr float underTitle = 10;        ///< Units between a title and the counters below it.
+/// The strips that carry a window's title or a list's heading.
+constexpr std::array<std::string_view, 3> titleStrips{"ribbon", "header", "titleBtn"};
+
+bool overlap(const Rect& one, const Rect& other) {
+    return one.x < other.x + other.width && other.x < one.x + one.width && one.y < other.y + other.height &&
+           other.y < one.y + one.height;
+}
+
+/// What the panels above it leave of it; its height is 0 or less when nothing shows.
+Rect shownPart(const ui::Widget& widget) {
+    Rect shown = widget.boundsInRoot();
+    for (const ui::Panel* above = widget.parent(); above; above = above->parent()) {
+        if (!above->isClipping()) continue;
+        const Rect cut = above->boundsInRoot();
+        const float left = std::max(shown.x, cut.x), top = std::max(shown.y, cut.y);
+        shown = {left, top, std::min(shown.x + shown.width, cut.x + cut.width) - left,
+                 std::min(shown.y + shown.height, cut.y + cut.height) - top};
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -44,7 +67,43 @@ ItemFlyWindow::Style ItemFlyWindow::styleOf(int itemId) {
             isCoin ? &coins : &diamonds};
 }
 
+std::vector<Rect> ItemFlyWindow::titlesOnScreen() const {
+    std::vector<Rect> titles;
+    for (BaseWindow* window : UIManager::Singleton().GetOpenWindows()) {
+        if (window == this) continue;
+        for (const ui::Widget* widget : ui::shownWidgets(*window)) {
+            if (std::ranges::find(titleStrips, widget->name()) == titleStrips.end()) continue;
+            if (const Rect title = shownPart(*widget); title.width > 0 && title.height > 0) titles.push_back(title);
+        }
+    }
+    return titles;
+}
+
+void ItemFlyWindow::placeCounters() {
+    // Pieces on their way keep the target that they set out for.
+    if (coins.pieces > 0 || diamonds.pieces > 0) return;
+    const std::array counters{uis.coinBtn.get(), uis.diamondBtn.get()};
+    for (ui::Button* counter : counters) counter->setShift({});
+    const std::vector<Rect> titles = titlesOnScreen();
+    const auto coveredTitle = [&](float drop) {
+        return std::ranges::find_if(titles, [&](const Rect& title) {
+            return std::ranges::any_of(counters, [&](const ui::Button* counter) {
+                Rect place = counter->boundsInRoot();
+                place.y += drop;
+                return overlap(place, title);
+            });
+        });
+    };
+    // Each step goes below a title that the counters would cover, so it ends within as many steps as there are titles.
+    const float top = counters.front()->boundsInRoot().y;
+    float drop = 0;
+    for (auto title = coveredTitle(drop); title != titles.end(); title = coveredTitle(drop))
+        drop = title->y + title->height + underTitle - top;
+    for (ui::Button* counter : counters) counter->setShift({0, drop});
+}
+
 void ItemFlyWindow::fly(const FlightOrigin& origin, int count, const Style& style) {
+    if (style.tally) placeCounters();
     showCount(origin.start, count);
     const int pieces = std::clamp(count / style.itemsPerPiece, fewestPieces, mostPieces);
     const int amount = std::max(count, 0);

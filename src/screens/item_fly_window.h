@@ -33,6 +33,10 @@ private:
     };
 
     void OnInit() override;
+    /// Puts the counters where the home screen has its own, or under the title of a window that lies there.
+    void placeCounters();
+    /// In units of the UI root.
+    std::vector<Rect> titlesOnScreen() const;
     Style styleOf(int itemId);
     void fly(const FlightOrigin& origin, int count, const Style& style);
     void showCount(Vector2 start, int count);

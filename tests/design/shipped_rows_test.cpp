@@ -114,5 +114,17 @@ TEST_F(ShippedRows, NoTwoWeaponsOfACarShareAMount) {
     }
 }
 
+// The boss mode offers the ranged cars, and says that they are the ones with guns.
+TEST_F(ShippedRows, TheCarsThatCountAsRangedAreThoseWithAGun) {
+    for (const int id : Tuning::GarageCars()) {
+        const CarItem& car = *configs().CarSet.GetItem(id);
+        const bool hasGun = std::ranges::any_of(car.weaponIds(), [](int id) {
+            const WeaponItem* weapon = configs().WeaponSet.GetItem(id);
+            return weapon && weapon->type() == WeaponType::LongRange;
+        });
+        EXPECT_EQ(car.isRemote(), hasGun) << id;
+    }
+}
+
 }  // namespace
 }  // namespace ironlane

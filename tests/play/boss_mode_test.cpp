@@ -162,6 +162,8 @@ TEST_F(BossMode, TheCarChoiceStartsFromTheStoredCarWhenThatIsRanged) {
     bootVeteran();
     const IntList garage = Tuning::GarageCars();
     const IntList withoutOwnCar(garage.begin(), garage.end() - 1);
+    // Brawler and Hauler stand for cars that aren't ranged.
+    for (const int car : {102, 103}) setColumns(*configs().CarSet.GetItem(car), {{"isRemote", false}});
     const struct {
         const char* name;
         int storedCar;

@@ -74,6 +74,10 @@ TEST_F(WatchAd, SlotsPayOnceAndMoveOnWithTheDay) {
 
     openFromHome("watchAdRewardBtn", "WatchAdRewardWindow");
     EXPECT_EQ(states(), (StringList{"canGet", "canGet", "future"}));
+    // Ads past a slot's goal read as that goal reached.
+    EXPECT_EQ(text(slot(0) + "/descTxt"), "Watch ads (0/0)");
+    EXPECT_EQ(text(slot(1) + "/descTxt"), "Watch ads (1/1)");
+    EXPECT_EQ(text(slot(2) + "/descTxt"), "Watch ads (1/2)");
     doubleTap(slot(1) + "/getBtn");
     EXPECT_EQ(coinsGained(), 5);
     back();

@@ -56,5 +56,20 @@ INSTANTIATE_TEST_SUITE_P(Language, EveryWindowIn,
                          testing::Values("en", "ar", "zh_CN", "zh_TW", "fr", "ja", "ko", "pt", "es"),
                          [](const auto& info) { return std::string(info.param); });
 
+/// In English, on other shapes of screen: a desktop window holds the tallest picture that fits.
+class EveryWindowOn : public EveryWindow, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EveryWindowOn, HasTextsButtonsAndListEndsThatCanBeSeen) {
+    std::tie(options.width, options.height) = GetParam();
+    drive::Gallery(driver(), [](BaseWindow& window, const std::string&) {
+        EXPECT_THAT(drive::findFaults(window), testing::IsEmpty());
+    }).tour();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, EveryWindowOn,
+                         testing::Values(std::pair(290, 512), std::pair(540, 1100), std::pair(180, 400),
+                                         std::pair(1920, 1200)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
 }  // namespace
 }  // namespace ironlane

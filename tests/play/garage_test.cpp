@@ -237,6 +237,11 @@ TEST_F(GarageTest, AWeaponGoesThroughAllFourStates) {
     EXPECT_EQ(events("gt_car_growup").at(1).at("parts_lev"), "3");
 
     EXPECT_EQ(page(firstWeapon, "state"), "needGaiLiang");
+    // Coins don't help a weapon that waits for tuning, so neither of its tiles offers an upgrade.
+    setCoins(100'000);
+    EXPECT_EQ(page(firstWeapon, "state"), "needGaiLiang");
+    EXPECT_FALSE(visible(firstWeapon + "/item/levelImage"));
+    EXPECT_FALSE(visible(garage + "weaponList/@0/levelImage"));
     tap(firstWeapon + "/gailiangBtn");
     wait(1);
     EXPECT_EQ(page("MainWindow", "page"), "shop");
@@ -244,6 +249,8 @@ TEST_F(GarageTest, AWeaponGoesThroughAllFourStates) {
     Archive::AddCarGaiLiangLevel(pip);
     setCoins(100'000);
     openWeapons();
+    EXPECT_TRUE(visible(firstWeapon + "/item/levelImage"));
+    EXPECT_TRUE(visible(garage + "weaponList/@0/levelImage"));
     doubleTap(firstWeapon + "/upgradeBtn");
     EXPECT_THAT(state()["windows"], testing::Not(testing::Contains("TipsWindow"))) << "coins are not what is short";
     EXPECT_EQ(page(firstWeapon, "state"), "maxLevel");

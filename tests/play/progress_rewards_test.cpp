@@ -60,6 +60,56 @@ TEST_F(RankTiers, OpensOnTheGuideTierThenOnTheHighestThatWaits) {
     }
 }
 
+/// Coins and diamonds fly to counters of their own, which stand in for the home screen's.
+class FlightCounters : public RankTiers, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Flies both, and names each title that a counter lies over.
+    static StringList titlesCovered(const std::vector<const ui::Widget*>& titles) {
+        UIManagerExtension::ShowRewards(RewardList{{ItemId::Coin, 300}, {ItemId::Diamond, 20}}, nullptr, "");
+        StringList covered;
+        for (const char* counter : {"ItemFlyWindow/coinBtn", "ItemFlyWindow/diamondBtn"}) {
+            const Rect place = drive::widgetAt(counter).boundsInRoot();
+            for (const ui::Widget* title : titles) {
+                const Rect area = title->boundsInRoot();
+                if (place.x < area.x + area.width && area.x < place.x + place.width && place.y < area.y + area.height &&
+                    area.y < place.y + place.height)
+                    covered.push_back(fmt::format("{} over {}", counter, drive::pathOf(*title)));
+            }
+        }
+        return covered;
+    }
+
+    /// Until the pieces have landed and the counters are gone.
+    void closeAfterFlight() {
+        wait(2.5);
+        back();
+    }
+};
+
+TEST_P(FlightCounters, LeaveTheTitlesOfTheWindowsBelowClear) {
+    std::tie(options.width, options.height) = GetParam();
+    bootAtHome({{"duanwei_level", 1}});
+
+    openLadder();
+    ui::Widget& groups = drive::widgetAt("DuanWeiWindow/content/allList");
+    std::vector<const ui::Widget*> titles{&drive::widgetAt("DuanWeiWindow/titleTxt")};
+    for (ui::Widget* group : groups.as<ui::Panel>()->children()) {
+        const ui::Widget& heading = *group->as<ui::Panel>()->child("titleBtn");
+        const Rect area = heading.boundsInRoot(), view = groups.boundsInRoot();
+        if (area.y >= view.y && area.y + area.height <= view.y + view.height) titles.push_back(&heading);
+    }
+    EXPECT_THAT(titlesCovered(titles), testing::IsEmpty());
+    closeAfterFlight();
+
+    openFromHome("shengdanBtn", "ShengDanWindow");
+    EXPECT_THAT(titlesCovered({&drive::widgetAt("ShengDanWindow/ribbon")}), testing::IsEmpty());
+    closeAfterFlight();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, FlightCounters,
+                         testing::Values(std::pair(180, 320), std::pair(540, 1100), std::pair(180, 400)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
 class Season : public RewardsTest {
 protected:
     static std::string cell(int index) { return fmt::format("ShengDanWindow/itemList/@{}", index); }
@@ -77,7 +127,8 @@ protected:
         std::vector<std::pair<int, Columns>> rows;
         for (const auto& [type, count] : tasks) {
             const int id = static_cast<int>(rows.size()) + 1;
-            rows.push_back({id, {{"taskType", type}, {"count", count}, {"rewardId", id}, {"desc", 3801}}});
+            const int desc = type == TaskType::CoinPurchase ? 3802 : 3801;
+            rows.push_back({id, {{"taskType", type}, {"count", count}, {"rewardId", id}, {"desc", desc}}});
         }
         setRows(configs().shengdanSet, rows);
     }
@@ -96,7 +147,7 @@ TEST_F(Season, ProgressTasksAreClaimedOnceAndSorted) {
 
     openFromHome("shengdanBtn", "ShengDanWindow");
     EXPECT_EQ(rewardsInOrder(), (StringList{"2", "4", "5", "1", "3"}));
-    EXPECT_EQ(text(cell(3) + "/descTxt"), "Levels won: 6 (goal 7)");
+    EXPECT_EQ(text(cell(3) + "/descTxt"), "Levels won: 6 (goal\u00a07)");
     tap(cell(3) + "/getBtn");
     EXPECT_EQ(coinsGained(), 0);
     doubleTap(cell(0) + "/getBtn");
@@ -133,6 +184,31 @@ TEST_F(Season, PurchasesTakeThePriceOnceOrSayWhatIsMissing) {
     EXPECT_TRUE(visible("TipsWindow/tipTxt"));
     EXPECT_FALSE(Archive::IsShengDanItemCmp(2));
     EXPECT_EQ(Archive::GetCoin(), 1 + 2);
+}
+
+TEST_F(Season, WhatACellSaysFollowsTheMoneyWhileTheWindowIsOpen) {
+    bootAtHome();
+    setTasks({{TaskType::PassedLevels, 5}, {TaskType::CoinPurchase, 100}});
+    Archive::SetItemCount(ItemId::Coin, 99);
+    const std::string purchase = cell(1);
+    const auto looksDisabled = [&] { return drive::widgetAt(purchase + "/buyBtn").greyed(); };
+
+    openFromHome("shengdanBtn", "ShengDanWindow");
+    EXPECT_EQ(text(purchase + "/descTxt"), "Buy for 100 coins (you have 99)");
+    EXPECT_TRUE(looksDisabled());
+    EXPECT_EQ(page(purchase, "enough"), "no");
+
+    tap(cell(0) + "/getBtn");
+    EXPECT_EQ(Archive::GetCoin(), 100);
+    EXPECT_EQ(text(purchase + "/descTxt"), "Buy for 100 coins (you have 100)");
+    EXPECT_FALSE(looksDisabled());
+    EXPECT_EQ(page(purchase, "enough"), "yes");
+    EXPECT_EQ(page(cell(0), "getOrBuy"), "cmp");
+
+    tap(purchase + "/buyBtn");
+    EXPECT_EQ(Archive::GetCoin(), 2);
+    EXPECT_EQ(page(purchase, "getOrBuy"), "cmp");
+    EXPECT_EQ(page(cell(0), "getOrBuy"), "cmp");
 }
 
 class Granted : public RewardsTest {

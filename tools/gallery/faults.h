@@ -7,8 +7,8 @@
 
 namespace ironlane::drive {
 
-/// A line for each text shown in `top` that a player couldn't read, and each button that is hard to hit. Needs no
-/// display.
+/// A line for each text shown in `top` that a player couldn't read, each button that is hard to hit, and each list
+/// whose last row can't be seen whole. Needs no display.
 std::vector<std::string> findFaults(ui::Widget& top);
 
 }  // namespace ironlane::drive

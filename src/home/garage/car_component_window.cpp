@@ -31,7 +31,7 @@ void reportUpgrade(const WeaponUpgrade& done) {
 
 const char* statePage(const WeaponUpgrade& upgrade) {
     if (upgrade.isAtTop()) return "maxLevel";
-    if (Archive::GetCarGaiLiangLevel(upgrade.carId) < upgrade.row().needGaiLiangLevel()) return "needGaiLiang";
+    if (upgrade.needsTuning()) return "needGaiLiang";
     return upgrade.isAffordable() ? "upgrade" : "moreCoin";
 }
 

@@ -15,10 +15,14 @@ const WeaponLevelItem& WeaponUpgrade::rowAt(int index) const {
     return *TableExtension::GetWeaponLevelItem(weaponCfg.id(), index);
 }
 
+bool WeaponUpgrade::needsTuning() const {
+    return !isAtTop() && Archive::GetCarGaiLiangLevel(carId) < row().needGaiLiangLevel();
+}
+
 void WeaponUpgrade::showOn(ui::Panel& tile) const {
     Lookup::child(tile, "bgLoader").setIcon(UIManagerExtension::GetItemUrl(weaponCfg.qualityIcon()));
     tile.setIcon(UIManagerExtension::GetItemUrl(weaponCfg.icon()));
-    Lookup::child(tile, "levelImage").setVisible(isAffordable());
+    Lookup::child(tile, "levelImage").setVisible(isAffordable() && !needsTuning());
 }
 
 }  // namespace ironlane

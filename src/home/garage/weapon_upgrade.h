@@ -15,8 +15,10 @@ struct WeaponUpgrade {
     int topLevel() const { return static_cast<int>(weaponCfg.levelIds().size()) - 1; }
     bool isAtTop() const { return level >= topLevel(); }
     bool isAffordable() const { return !isAtTop() && coin >= row().upgradeCoin(); }
+    /// The next level waits for a modification of the car.
+    bool needsTuning() const;
 
-    /// Fills a weapon tile's pictures and its upgrade hint.
+    /// Fills a weapon tile's pictures, and its upgrade hint when the weapon can be upgraded now.
     void showOn(ui::Panel& tile) const;
 
     const WeaponItem& weaponCfg;

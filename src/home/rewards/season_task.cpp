@@ -9,7 +9,6 @@
 #include "screens/ui_manager_extension.h"
 
 namespace ironlane {
-namespace {}  // namespace
 
 struct SeasonTask::Currency {
     int itemId;
@@ -49,11 +48,23 @@ void SeasonTask::show() const {
     } else {
         button.setTextId(Text::SeasonClaim);
     }
+    showStanding();
+    if (!isCmp) button.onClick.set({&button, [task = *this] { task.act(); }});
+}
+
+void SeasonTask::followCounts() {
+    if (!isKnownType()) return;
+    if (const Currency* price = currency()) count = Archive::GetItemCount(price->itemId);
+    isCmp = Archive::IsShengDanItemCmp(index);
+    showStanding();
+}
+
+void SeasonTask::showStanding() const {
+    ui::Button& button = currency() ? *itemUis.buyBtn : *itemUis.getBtn;
     button.setGreyed(!isEnough());
-    itemUis.getOrBuyCtr->setPage(isCmp ? "cmp" : price ? "buy" : "get");
+    itemUis.getOrBuyCtr->setPage(isCmp ? "cmp" : currency() ? "buy" : "get");
     itemUis.enoughCtr->setPage(isEnough() ? "yes" : "no");
     itemUis.descTxt->setText(TableExtension::GetLanguageTextFormat(data->desc(), count, data->count()));
-    if (!isCmp) button.onClick.set({&button, [task = *this] { task.act(); }});
 }
 
 void SeasonTask::act() const {

@@ -5,7 +5,8 @@
 
 namespace ironlane {
 
-/// A task of the seasonal event in its cell, as things stood when the window opened.
+/// A task of the seasonal event in its cell. Its place in the list is where it stood when the window opened; what
+/// the cell says follows the player's money.
 class SeasonTask {
 public:
     enum class Standing { canDo, notToDo, cmp };
@@ -16,6 +17,8 @@ public:
     Standing standing() const;
     /// Fills the cell, and gives its button the action.
     void show() const;
+    /// Shows the money that the player has now, and whether it is enough.
+    void followCounts();
 
 private:
     struct Currency;
@@ -24,6 +27,8 @@ private:
     const Currency* currency() const;
     bool isKnownType() const { return count >= 0; }
     bool isEnough() const { return isKnownType() && count >= data->count(); }
+    /// The description, the pages and the button's look.
+    void showStanding() const;
     void act() const;
 
     int index;

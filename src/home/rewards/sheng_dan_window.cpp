@@ -1,8 +1,8 @@
 #include "home/rewards/sheng_dan_window.h"
 #include "framework/lookup.h"
 
+#include "framework/event_dispatcher.h"
 #include "framework/res_helper.h"
-#include "home/rewards/season_task.h"
 #include "platform/render/camera.h"
 
 namespace ironlane {
@@ -18,8 +18,33 @@ void ShengDanWindow::OnInit() {
     showTasks();
 }
 
+void ShengDanWindow::OnShown() {
+    listen(true);
+    followCounts();
+}
+
+void ShengDanWindow::OnHide() {
+    listen(false);
+}
+
 void ShengDanWindow::OnClose() {
+    listen(false);
     if (sceneRoot) sceneRoot->destroy();
+}
+
+void ShengDanWindow::listen(bool on) {
+    EventDispatcher& events = EventDispatcher::Singleton();
+    for (const int id : {EventID::CoinChange, EventID::DiamondChange}) {
+        if (on) {
+            events.AddListener(id, Action{this, &ShengDanWindow::followCounts});
+        } else {
+            events.RemoveListener(id, Action{this, &ShengDanWindow::followCounts});
+        }
+    }
+}
+
+void ShengDanWindow::followCounts() {
+    for (SeasonTask& task : tasks) task.followCounts();
 }
 
 void ShengDanWindow::showScene() {
@@ -37,7 +62,7 @@ void ShengDanWindow::showTasks() {
     int done = 0;
     for (int index = 0; index < rows.size(); ++index) {
         ui::Panel& cell = list.addCell();
-        const SeasonTask task(index, rows.getList()[index], cell);
+        SeasonTask& task = tasks.emplace_back(index, rows.getList()[index], cell);
         task.show();
         // Ready tasks lead the list in table order, and done ones close it in reverse.
         if (task.standing() == SeasonTask::Standing::canDo) {

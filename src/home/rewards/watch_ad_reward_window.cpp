@@ -23,7 +23,9 @@ void WatchAdRewardWindow::addSlot(int id, const watchAdRewardItem& cfg) {
     const Slot slot{id, &cfg, MainWatchAdRewardItemCollect(uis.itemList->addCell()),
                     UIManagerExtension::rewardRows(cfg.rewardIds())};
     slot.itemUis.SetText(UIManager::Singleton().curLanguage);
-    slot.itemUis.descTxt->setText(TableExtension::GetLanguageTextFormat(Text::AdsWatched, dayAdCount, cfg.adCount()));
+    // Ads beyond the goal don't count for more: the slot reads as done.
+    slot.itemUis.descTxt->setText(
+        TableExtension::GetLanguageTextFormat(Text::AdsWatched, std::min(dayAdCount, cfg.adCount()), cfg.adCount()));
     previewRewards(*slot.itemUis.itemList, slot.rewards);
     showState(slot);
     if (canClaim(slot)) slot.itemUis.getBtn->onClick.set({this, [this, slot] { claim(slot); }});

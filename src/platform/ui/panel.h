@@ -60,6 +60,7 @@ public:
     Scroller* scroller() const { return scrolling; }
     /// Also makes it clip. Axis 0 is x, 1 is y.
     void makeScrollable(int axis);
+    bool isClipping() const { return clipping; }
     void setClipping(bool clip) { clipping = clip; }
     /// Draws, and takes touches, only inside that child's outline; when `reversed` only outside it.
     void setMask(Widget* child, bool reversed = false);
