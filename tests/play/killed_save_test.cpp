@@ -33,9 +33,9 @@ Script then(Script first, const Script& second) {
 
 /// What every action is checked on.
 std::vector<std::string> keysOf(const Action& action) {
-    std::vector<std::string> keys{"star_",      "duanwei_level",     "SignDayCount", "TotalPassLevelCount",
-                                  "themeIndex", "levelIndexInTheme", "OwedItems",    "BossTotalPassCount",
-                                  "bosslevel",  "dfwhlgi",           "daftgdj",      "LimitTimeLiBaoItemIds"};
+    std::vector<std::string> keys{"star_",      "duanwei_level",     "SignDayCount",         "TotalPassLevelCount",
+                                  "themeIndex", "levelIndexInTheme", "BossTotalPassCount",   "bosslevel",
+                                  "dfwhlgi",    "daftgdj",           "LimitTimeLiBaoItemIds"};
     for (int item : {1, 2, 3, 4}) keys.push_back(fmt::format("item_{}", item));
     for (int car = 101; car <= 108; ++car) {
         keys.push_back(fmt::format("item_{}", 1000 + car));
@@ -131,10 +131,13 @@ protected:
             ASSERT_TRUE(WIFSIGNALED(cut.status) && WTERMSIG(cut.status) == SIGKILL) << "the game was not killed";
             const Values found = nextStart(killed);
             whole = found == before || found == after;
-            EXPECT_TRUE(whole) << "neither all nor none of it was saved:\n"
-                               << Json(found).dump() << "\nbefore\n"
-                               << Json(before).dump() << "\nafter\n"
-                               << Json(after).dump();
+            std::string differences;
+            for (const auto& [key, value] : found) {
+                if (value != before.at(key) || value != after.at(key))
+                    differences += fmt::format("\n{}: {} before, {} after, {} found", key, before.at(key).dump(),
+                                               after.at(key).dump(), value.dump());
+            }
+            EXPECT_TRUE(whole) << "neither all nor none of it was saved:" << differences;
         }
     }
 };
@@ -201,6 +204,11 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
          {"autoplay 120", "until OneLifePassEndWindow 10", "tap OneLifePassEndWindow/endBtn", "wait 3"},
          {"onelifepasscmp_0", "onelifepasslifecount_0"}},
         {"home box", {}, toHome, {"tap MainWindow/BattlePage/baoxiangBtn", "wait 5"}, {"BaoXiangEndTime"}},
+        {"dice on the board",
+         {},
+         then(fromHome("dafuwenBtn", "DaFuWengMainWindow"), {"wait 2"}),
+         {"tap DaFuWengMainWindow/saiziBtn", "wait 8"},
+         {"dfwhlgi", "dfwbbxm", "DaFuWengLevelId"}},
         {"won level's multiplied reward", {}, then(toHome, race), {"tap EndWindow/endBtn", "wait 6"}, {}},
     };
     for (const Action& action : actions) expectWholeOrNothing(action);

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/shader_globals.h"
 #include "platform/scene/tween.h"
+#include "platform/storage/stored_settings.h"
 
 namespace ironlane {
 namespace {
@@ -78,6 +79,8 @@ void DaFuWengScene::Show() {
 
 void DaFuWengScene::Hide() {
     if (_instance == this) _instance = nullptr;
+    // A roll left on its way is saved as far as it went, as the board is.
+    StoredSettings::holdSaves(false);
     UIManager::Singleton().Open(WinResConfig::MainWindow.name, UILayer::MainUI, true);
 }
 
@@ -181,6 +184,8 @@ void DaFuWengScene::ZhiDingShaiZi(int face) {
 
 void DaFuWengScene::throwDie(std::optional<int> face) {
     if (!host || host->IsDead() || state != DaFuWengState::Play) return;
+    // From the die that is paid to what the landing gives, a roll reaches the disk whole or not at all.
+    StoredSettings::holdSaves(true);
     // Below the floor's node, the die casts its shadow on it.
     if (SceneObject* die = ResHelper::Instantiate(ShaiZi::templatePath(face), saiziSceneRoot->find("floor")))
         die->addComponent<ShaiZi>().Use();
@@ -191,7 +196,8 @@ void DaFuWengScene::HostMoveGrid(int count) {
     host->setRobotAniIsRunValue(count > 0);
     if (count <= 0) {
         AdjustHostPos();
-        return TriggerEvent(hostGridRow());
+        TriggerEvent(hostGridRow());
+        return StoredSettings::holdSaves(false);
     }
     setHostGrid((hostCurGridIndex + 1) % boardGridCount);
     const Vector3 goal = standingPoint(hostCurGridIndex);

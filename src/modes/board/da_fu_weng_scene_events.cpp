@@ -58,12 +58,16 @@ void DaFuWengScene::TriggerEventEnd() {
 }
 
 void DaFuWengScene::openBigBox(const dafuwenGridItem& row) {
-    Tweens::delayedCall(*sceneRoot, boxDelay, [this, &row, multiple = Archive::DaFuWengBigBaoXiangMultiple()] {
-        RewardList rewards;
-        for (const RewardItemItem* pick : UIManagerExtension::pickRewardRows(row.paras(), row.paras2()[0]))
-            rewards.push_back({pick->itemId(), pick->count()[0] * multiple});
+    // Drawn and owed in the landing's frame, so that a game that ends before the box opens pays it at its start.
+    RewardList rewards;
+    const int multiple = Archive::DaFuWengBigBaoXiangMultiple();
+    for (const RewardItemItem* pick : UIManagerExtension::pickRewardRows(row.paras(), row.paras2()[0]))
+        rewards.push_back({pick->itemId(), pick->count()[0] * multiple});
+    UIManagerExtension::oweRewards(rewards);
+    Archive::AddDaFuWengBigBaoXiangMultiple();
+    Tweens::delayedCall(*sceneRoot, boxDelay, [this, rewards] {
+        UIManagerExtension::oweRewards({});
         UIManagerExtension::ShowDaFuWengRewardsBaoXiang(rewards, gridReason);
-        Archive::AddDaFuWengBigBaoXiangMultiple();
         UpdateBaoXiangMul();
     });
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include <fcntl.h>
@@ -130,13 +131,14 @@ public:
     }
 
     void saveChanges() {
-        if (changed) save();
+        if (changed && !held) save();
     }
 
     std::map<std::string, Value> values;
     std::function<void()> onFailure, afterWrite;
     int written = 0;
     bool failing = false;
+    bool held = false;
 
 private:
     /// Locks a file of its own beside the save, and the folder as well where it can be listed, so that a second game is
@@ -360,6 +362,12 @@ bool save() {
 
 void saveChanges() {
     global<Store>().saveChanges();
+}
+
+void holdSaves(bool held) {
+    Store& store = global<Store>();
+    const bool wasHeld = std::exchange(store.held, held);
+    if (wasHeld && !held) store.saveChanges();
 }
 
 void onFailedSave(std::function<void()> handler) {

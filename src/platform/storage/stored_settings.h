@@ -38,6 +38,10 @@ bool save();
 /// that one frame changes, which is everything one action pays and gives, reaches the disk as one transaction.
 void saveChanges();
 
+/// While held, frames save nothing, so that what one action pays and gives over several frames (a roll on the board)
+/// reaches the disk together once it is let go, or not at all. Letting go saves what changed.
+void holdSaves(bool held);
+
 /// Called after each failed save, so that the player can be told.
 void onFailedSave(std::function<void()> handler);
 /// Saves written since the folder was opened.

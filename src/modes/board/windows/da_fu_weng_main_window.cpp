@@ -126,6 +126,7 @@ ui::ProgressBar& DaFuWengMainWindow::candyBar() const {
 void DaFuWengMainWindow::flyCandies(const BoardMessage::Candies& flight) {
     const Vector2 start = uis.root->rootToLocal(ui::screen().screenToRoot(Vector2(flight.screenPoint)));
     for (int i = 0; i < flight.count; ++i) launchCandy(start);
+    oweFlyingCandies();
     GameEvents::itemsGained(ItemId::Candy, flight.count, "dafuwong_tangguojiangli");
 }
 
@@ -149,10 +150,16 @@ void DaFuWengMainWindow::launchCandy(Vector2 start) {
         .onComplete({&candy, flyHome});
 }
 
+void DaFuWengMainWindow::oweFlyingCandies() const {
+    // Saved with the landing that sent them, so that a game that ends while they fly pays them at its next start.
+    Archive::SetOwedItems({{ItemId::Candy, static_cast<int>(flyingCandies.size())}});
+}
+
 void DaFuWengMainWindow::landCandy(ui::Widget& candy) {
     std::erase(flyingCandies, Ref(candy));
     candy.destroyNow();
     Archive::AddItemCount(ItemId::Candy, 1);
+    oweFlyingCandies();
     Lookup::transition(*uis.levelRewardBtn, "getTangGuo").play();
 }
 

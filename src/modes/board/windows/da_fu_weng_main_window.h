@@ -27,6 +27,7 @@ private:
     void flyCandies(const BoardMessage::Candies& flight);
     void launchCandy(Vector2 start);
     void landCandy(ui::Widget& candy);
+    void oweFlyingCandies() const;
 
     std::vector<Ref<ui::Widget>> flyingCandies;  ///< Earned, and not yet in the archive.
 };
