@@ -21,7 +21,7 @@ namespace {
 // the bottom. The sides keep a little air.
 constexpr float hudTop = 176;
 constexpr float hudBottom = 262;
-constexpr float sideMargin = 12;
+constexpr float sideMargin = LabelLayout::sideMargin;
 
 // How tall a number's line is on the screen, in UI units: up close it stays the size of a label, far off it can still
 // be read.

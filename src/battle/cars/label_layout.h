@@ -11,6 +11,8 @@ namespace ironlane {
 /// free area and keeps a gap to what is already there. Whatever is placed first keeps its spot.
 class LabelLayout {
 public:
+    static constexpr float sideMargin = 12;  ///< UI units that what floats over a car keeps from the screen's sides.
+
     struct Box {
         Vector2 min;
         Vector2 max;

@@ -1,9 +1,11 @@
 #include "../race_test.h"
 #include "battle/camera/follow_camera.h"
+#include "battle/cars/car_props_hp_bar.h"
 #include "battle/cars/car_rank_bar.h"
 #include "battle/cars/debris_fade.h"
 #include "framework/event_id.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/screen.h"
 #include "support/rank_labels.h"
@@ -116,6 +118,32 @@ TEST_F(Rivals, TheirPlaceNumbersStayOnTheScreenClearOfTheHud) {
             EXPECT_THAT(bar.textObj->object().position(), IsNear(bar.object().position(), 1e-3f));
         } else {
             EXPECT_GT(glm::distance(Vector2(anchor), Vector2(number)), 10) << "the case needs an anchor out of view";
+        }
+    }
+}
+
+TEST_F(Rivals, TheirHealthBarsShowWholeOnTheScreen) {
+    for (const Vector3& offset : {Vector3(0, 0, 30), Vector3(5.3f, 0, -7), Vector3(-5.3f, 0, -9)}) {
+        SCOPED_TRACE(testing::PrintToString(offset));
+        cruise();
+        FollowCamera::Singleton()->StartRun();
+        runSeconds(1.5f);
+        CarAI& rival = addRival(offset);
+        runFrames();
+        rival.SubHP(1);
+        runFrames(2);
+
+        const Camera& camera = *FollowCamera::Singleton()->liveCamera();
+        const CarPropsHpBar& bar = *rival.object().componentInChildren<CarPropsHpBar>();
+        const auto& frame = *bar.object().component<MeshRenderer>();
+        ASSERT_TRUE(frame.isLive());
+        const Bounds box = frame.worldBounds();
+        const Vector3 drawnAt = level().ConvertToCurvePos(bar.object().position());
+        const Vector3 halfWidth = Axis::right * (box.size().x / 2);
+        EXPECT_GT(camera.worldToScreen(drawnAt - halfWidth).x, camera.pixelRect().x);
+        EXPECT_LT(camera.worldToScreen(drawnAt + halfWidth).x, camera.pixelRect().x + camera.pixelRect().width);
+        if (offset.z > 0) {
+            EXPECT_NEAR(bar.object().position().x, placeOf(rival).x, 1e-3f) << "a bar in view stays over its car";
         }
     }
 }

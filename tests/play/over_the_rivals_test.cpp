@@ -1,3 +1,4 @@
+#include "battle/cars/car_props_hp_bar.h"
 #include "platform/ui/screen.h"
 #include "play/play_test.h"
 #include "support/rank_labels.h"
@@ -6,9 +7,9 @@ namespace ironlane {
 namespace {
 
 /// A whole first race, in a window of that many pixels.
-class RankNumbers : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {
+class OverTheRivals : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    RankNumbers() { std::tie(options.width, options.height) = GetParam(); }
+    OverTheRivals() { std::tie(options.width, options.height) = GetParam(); }
 
     /// What the HUD shows, in pixels from the bottom left of the chase view.
     std::vector<LabelLayout::Box> hud(const Camera& camera) {
@@ -25,7 +26,7 @@ protected:
     }
 };
 
-TEST_P(RankNumbers, ReadAsLabelsAndCoverNeitherTheRoadNearThePlayerNorTheHudNorEachOther) {
+TEST_P(OverTheRivals, ReadAsLabelsClearOfTheRoadTheHudAndEachOtherBesideWholeHealthBars) {
     boot();
     run("autoplay 0.5");
     const Camera& camera = *FollowCamera::Singleton()->liveCamera();
@@ -54,12 +55,22 @@ TEST_P(RankNumbers, ReadAsLabelsAndCoverNeitherTheRoadNearThePlayerNorTheHudNorE
                 EXPECT_FALSE(number->box.crowds(other->box, 4 * unit)) << other->bar->textObj->text;
             }
         }
+        for (const Actor* car : LevelRuntime::Singleton()->cars) {
+            const auto* bar = car ? car->object().componentInChildren<CarPropsHpBar>() : nullptr;
+            const auto* frame = bar ? bar->object().component<MeshRenderer>() : nullptr;
+            if (!frame || !frame->isLive()) continue;
+            const Vector3 drawnAt = LevelRuntime::Singleton()->ConvertToCurvePos(bar->object().position());
+            const Vector3 halfWidth = Axis::right * (frame->worldBounds().size().x / 2);
+            SCOPED_TRACE(fmt::format("{:.2f} s, health bar", step * 0.05));
+            EXPECT_GE(camera.worldToScreen(drawnAt - halfWidth).x, 0);
+            EXPECT_LE(camera.worldToScreen(drawnAt + halfWidth).x, camera.pixelRect().width);
+        }
         if (HasFailure()) break;
     }
     EXPECT_GT(framesWithNumbers, 200) << "the rivals' places are shown through most of the race";
 }
 
-INSTANTIATE_TEST_SUITE_P(Size, RankNumbers,
+INSTANTIATE_TEST_SUITE_P(Size, OverTheRivals,
                          testing::Values(std::pair(290, 512), std::pair(540, 1170), std::pair(1920, 1200)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
 
