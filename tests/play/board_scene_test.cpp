@@ -1,7 +1,10 @@
+#include "battle/level/level_runtime.h"
 #include "framework/logic_scene_manager.h"
 #include "modes/board/car_da_fu_weng.h"
 #include "modes/board/shai_zi.h"
 #include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/renderer.h"
 #include "play/board_test.h"
 
 namespace ironlane {
@@ -39,6 +42,29 @@ protected:
     }
 
     static int amountOf(Kind kind) { return configs().dafuwenGridSet.GetItem(rowOf(kind))->paras()[0]; }
+
+    /// What any camera that draws now would show of the main road's level, which waits for the player's return.
+    static std::vector<std::string> homeRoadInSight() {
+        const SceneObject& road = LevelRuntime::Singleton()->object();
+        std::vector<std::string> seen;
+        for (const Camera* camera : Camera::all()) {
+            const SceneObject& eye = camera->object();
+            const View view{.worldToClip = camera->projection() * camera->worldToCamera(),
+                            .eye = eye.position(),
+                            .right = eye.right(),
+                            .up = eye.up(),
+                            .forward = eye.forward()};
+            for (Renderer* renderer : Renderer::all()) {
+                if (!renderer->object().isInside(road) || !renderer->seenByCameras ||
+                    !(camera->visibleLayers & layerBit(renderer->object().layer())))
+                    continue;
+                DrawList probe(view);
+                renderer->submit(probe);
+                if (!probe.isEmpty()) seen.push_back(eye.name() + " sees " + renderer->object().name());
+            }
+        }
+        return seen;
+    }
 };
 
 TEST_F(BoardSceneTest, ARollCostsADieAndMovesTheTokenAsFarAsTheDieShows) {
@@ -207,6 +233,21 @@ TEST_F(BoardSceneTest, LeavingInAnyStateLeavesNothingBehindForTheNextRun) {
     }
     EXPECT_EQ(state()["kills"], 0);
     expectTheMainRoadWorks();
+}
+
+TEST_F(BoardSceneTest, NothingOfTheHomeRoadShowsOverTheBoard) {
+    bootForBoard();
+    ASSERT_THAT(homeRoadInSight(), testing::Not(testing::IsEmpty())) << "the check sees the road at home";
+    layBoard({{4, rowOf(Kind::RandomEvent)}});
+    enterBoard();
+    EXPECT_THAT(homeRoadInSight(), testing::IsEmpty());
+    throwExactly(3);
+    for (int frame = 0; frame < 60 && board().GetState() != State::Play; ++frame) {
+        wait(1.0 / 60);
+        EXPECT_THAT(homeRoadInSight(), testing::IsEmpty());
+    }
+    until("DaFuWengRandomEventRewardWindow");
+    EXPECT_THAT(homeRoadInSight(), testing::IsEmpty());
 }
 
 TEST_F(BoardSceneTest, TheGarageLeadsToTheBoardAndTheBoardBackHome) {

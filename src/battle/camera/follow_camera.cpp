@@ -3,6 +3,7 @@
 
 #include "battle/cars/car_base.h"
 #include "platform/anim/clip_player.h"
+#include "platform/render/camera.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/task.h"
@@ -126,6 +127,11 @@ void FollowCamera::ShowCamera() {
 
 void FollowCamera::HideCamera() {
     object().setActive(false);
+}
+
+Camera* FollowCamera::liveCamera() const {
+    Camera* camera = cameraTransform ? cameraTransform->component<Camera>() : nullptr;
+    return camera && camera->isLive() ? camera : nullptr;
 }
 
 void FollowCamera::onLateUpdate() {

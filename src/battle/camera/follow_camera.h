@@ -7,6 +7,7 @@
 
 namespace ironlane {
 
+class Camera;
 class CarBase;
 class ClipPlayer;
 
@@ -36,6 +37,8 @@ public:
     void StopAccEft();
     void ShowCamera();
     void HideCamera();
+    /// The camera of the chase view while it draws; null while another scene shows.
+    Camera* liveCamera() const;
 
 private:
     void loadFields(const Fields& fields) override;

@@ -1,9 +1,15 @@
 #include "battle/cars/car_props_hp_bar.h"
 
+#include "battle/camera/follow_camera.h"
 #include "battle/cars/car_base.h"
+#include "battle/cars/debris_fade.h"
+#include "battle/cars/label_layout.h"
+#include "battle/level/level_runtime.h"
 #include "framework/object_timers.h"
-#include "platform/render/renderer.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/fields.h"
+#include "platform/ui/screen.h"
 
 namespace ironlane {
 namespace {
@@ -48,6 +54,31 @@ void CarPropsHpBar::onUpdate() {
     const SceneObject& anchor = onBoss ? car->bulletHitPoint() : car->object();
     object().setPosition(anchor.position() + Axis::up * (onBoss ? bossLift : car->isRobot ? 3.5f : 2.5f));
     object().setForward(Axis::back);
+}
+
+void CarPropsHpBar::onLateUpdate() {
+    const FollowCamera* chase = FollowCamera::Singleton();
+    const Camera* view = chase ? chase->liveCamera() : nullptr;
+    const LevelRuntime* level = LevelRuntime::Singleton();
+    const auto* frame = object().component<MeshRenderer>();
+    if (!view || !level || !frame || !car) return;
+    const SceneObject& eye = view->object();
+    const Vector3 drawnAt = level->ConvertToCurvePos(object().position());
+    const bool atCamera = std::min(distance(eye.position(), drawnAt),
+                                   distance(eye.position(), car->object().position())) < DebrisFade::hiddenDistance;
+    for (MeshRenderer* part : object().componentsInChildren<MeshRenderer>()) part->setEnabled(!atCamera);
+    const Vector3 seen = view->worldToScreen(drawnAt);
+    if (atCamera || seen.z <= view->nearClip) return;
+
+    const float pixelsPerMetre = view->pixelsPerMetre(seen.z);
+    const float halfWidth = frame->worldBounds().size().x / 2 * pixelsPerMetre;
+    const Rect screen = view->pixelRect();
+    const float margin = LabelLayout::sideMargin * ui::screen().pixelScale() + halfWidth;
+    const float lowest = screen.x + margin;
+    const float highest = screen.x + screen.width - margin;
+    // A bar wider than the screen keeps to its middle.
+    const float wanted = lowest <= highest ? std::clamp(seen.x, lowest, highest) : screen.centre().x;
+    object().setPosition(object().position() + eye.right() * ((wanted - seen.x) / pixelsPerMetre));
 }
 
 }  // namespace ironlane

@@ -15,6 +15,9 @@ public:
 
     void loadFields(const Fields& fields) override;
     void onUpdate() override;
+    /// Once the chase camera has moved: slides the bar as far as it takes to show it whole, and hides it while its
+    /// actor is right at the camera.
+    void onLateUpdate() override;
 
 private:
     void onStart() override;

@@ -13,10 +13,11 @@ public:
 
     void loadFields(const Fields& fields) override;
     void onUpdate() override;
-    /// Slides the number off its anchor as far as it takes to show it whole, clear of the HUD.
+    /// The first of the frame lays out the numbers of all rivals together, once the chase camera has moved.
     void onLateUpdate() override;
 
 private:
+    void onStart() override;
     void OnRank() override;
 };
 

@@ -139,6 +139,10 @@ Vector3 Camera::worldToScreen(Vector3 point) const {
     return {area.x + fraction.x * area.width, area.y + fraction.y * area.height, clip.w};
 }
 
+float Camera::pixelsPerMetre(float depth) const {
+    return pixelRect().height / (2 * depth * std::tan(fieldOfView * radiansPerDegree / 2));
+}
+
 void Camera::render() {
     draw(worldToCamera(), projection(), false);
 }

@@ -46,6 +46,8 @@ public:
     Matrix4 obliqueProjection(Vector4 plane) const;
     /// Pixels from the bottom left, and in z the metres ahead of the camera. Knows nothing of the bend.
     Vector3 worldToScreen(Vector3 point) const;
+    /// Pixels that a metre across the view covers, that many metres ahead.
+    float pixelsPerMetre(float depth) const;
 
     /// Draws now, live or not. Does nothing without a display.
     void render();

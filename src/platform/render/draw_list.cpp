@@ -22,8 +22,12 @@ float depthOfFullFog(const Fog& fog) {
     return std::numeric_limits<float>::infinity();
 }
 
+std::uint64_t serialOf(const std::shared_ptr<const Texture>& texture) {
+    return texture ? texture->serial() : 0;
+}
+
 auto commonState(const Material& material) {
-    return std::tuple(material.texture.get(), material.reflection.get(), material.blend, material.lit,
+    return std::tuple(serialOf(material.texture), serialOf(material.reflection), material.blend, material.lit,
                       material.twoSided, material.decal, material.onTop, material.bends, material.scroll.x,
                       material.scroll.y, material.tiling.x, material.tiling.y);
 }

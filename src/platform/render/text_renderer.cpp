@@ -74,6 +74,13 @@ void TextRenderer::loadFields(const Fields& fields) {
     fields.read("facesCamera", facesCamera);
 }
 
+Vector2 TextRenderer::extent() const {
+    if (text.empty()) return {};
+    const auto texture = textureOf(text);
+    return Vector2(static_cast<float>(texture->width()) / static_cast<float>(texture->height()), 1) *
+           abs(Vector2(object().worldScale())) * size;
+}
+
 void TextRenderer::submit(DrawList& list) {
     if (text.empty()) return;
     auto& texture = material().texture;
@@ -83,8 +90,7 @@ void TextRenderer::submit(DrawList& list) {
     const Vector3 up = facesCamera ? list.view.up : object().up();
     Vector3 right = facesCamera ? list.view.right : object().right();
     if (dot(cross(right, up), centre - list.view.eye) < 0) right = -right;
-    const Vector2 half = Vector2(texture->width(), texture->height()) / static_cast<float>(texture->height()) *
-                         abs(Vector2(object().worldScale())) * (size / 2);
+    const Vector2 half = extent() / 2.0f;
     addSpriteQuad(quad.rebuild(), {.position = centre}, right * half.x, up * half.y, {0, 0, 1, 1});
     list.add(quad, material());
 }

@@ -15,6 +15,9 @@ public:
     float size = 1;            ///< Metres from one line to the next.
     bool facesCamera = false;  ///< Ignores the object's rotation.
 
+    /// Metres across and up that the text covers, at its object's scale.
+    Vector2 extent() const;
+
     void loadFields(const Fields& fields) override;
     void submit(DrawList& list) override;
 

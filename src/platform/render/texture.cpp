@@ -5,6 +5,7 @@
 #include "platform/device/files.h"
 #include "platform/render/asset_cache.h"
 #include "platform/render/patterns.h"
+#include "platform/scene/globals.h"
 
 namespace ironlane {
 namespace {
@@ -20,9 +21,16 @@ std::shared_ptr<const Texture> readTexture(const std::string& path) {
     return std::make_shared<Texture>(std::move(*image), Texture::Sampling{.repeats = true, .mipmaps = true});
 }
 
+struct TextureCount {
+    std::uint64_t made = 0;
+};
+
 }  // namespace
 
-Texture::Texture(int width, int height) {
+Texture::Texture(Image image, Sampling sampling)
+    : number(++global<TextureCount>().made), image(std::move(image)), sampling(sampling) {}
+
+Texture::Texture(int width, int height) : number(++global<TextureCount>().made) {
     image.width = width;
     image.height = height;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/gpu_handle.h"
@@ -17,12 +18,16 @@ public:
 
     /// The image's first row lies at v = 0.
     explicit Texture(Image image) : Texture(std::move(image), Sampling()) {}
-    Texture(Image image, Sampling sampling) : image(std::move(image)), sampling(sampling) {}
+    Texture(Image image, Sampling sampling);
     virtual ~Texture() = default;
 
     /// The shared, repeating texture of the asset `path` + ".png", with v = 0 at its bottom, or one of the
     /// "Patterns/..." (patterns.h). Null when there is none.
     static std::shared_ptr<const Texture> load(const std::string& path);
+
+    /// Where it comes among the textures made so far. Unlike its address it is the same in every run, so that what is
+    /// sorted by texture is drawn in the same order each time, and a picture of the same moment is the same picture.
+    std::uint64_t serial() const { return number; }
 
     int width() const { return image.width; }
     int height() const { return image.height; }
@@ -43,6 +48,7 @@ protected:
 private:
     void upload() const;
 
+    std::uint64_t number;
     Image image;
     Sampling sampling;
     mutable int firstStaleRow = 0;

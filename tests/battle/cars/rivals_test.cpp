@@ -1,10 +1,14 @@
 #include "../race_test.h"
 #include "battle/camera/follow_camera.h"
+#include "battle/cars/car_props_hp_bar.h"
 #include "battle/cars/car_rank_bar.h"
+#include "battle/cars/debris_fade.h"
 #include "framework/event_id.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/text_renderer.h"
 #include "platform/ui/screen.h"
+#include "support/rank_labels.h"
 
 namespace ironlane {
 namespace {
@@ -99,11 +103,13 @@ TEST_F(Rivals, TheirPlaceNumbersStayOnTheScreenClearOfTheHud) {
         const float unit = ui::screen().pixelScale();
         const Vector3 number = camera.worldToScreen(bar.textObj->object().position());
         const Vector3 anchor = camera.worldToScreen(bar.object().position());
-        // A digit is about half as wide as a line of its text is high.
-        const float halfWidth =
-            camera.worldToScreen(bar.textObj->object().position() + camera.object().right() * (bar.textObj->size / 4))
-                .x -
-            number.x;
+        ASSERT_TRUE(bar.textObj->isLive());
+        // A number is drawn no bigger than a label, whatever its distance.
+        const float halfWidth = camera
+                                    .worldToScreen(bar.textObj->object().position() +
+                                                   camera.object().right() * (bar.textObj->extent().x / 2))
+                                    .x -
+                                number.x;
         EXPECT_GT(number.x - halfWidth, frame.x);
         EXPECT_LT(number.x + halfWidth, frame.x + frame.width);
         EXPECT_GT(number.y, frame.y + bottomBars * unit);
@@ -114,6 +120,68 @@ TEST_F(Rivals, TheirPlaceNumbersStayOnTheScreenClearOfTheHud) {
             EXPECT_GT(glm::distance(Vector2(anchor), Vector2(number)), 10) << "the case needs an anchor out of view";
         }
     }
+}
+
+TEST_F(Rivals, TheirHealthBarsShowWholeOnTheScreen) {
+    for (const Vector3& offset : {Vector3(0, 0, 30), Vector3(5.3f, 0, -7), Vector3(-5.3f, 0, -9)}) {
+        SCOPED_TRACE(testing::PrintToString(offset));
+        cruise();
+        FollowCamera::Singleton()->StartRun();
+        runSeconds(1.5f);
+        CarAI& rival = addRival(offset);
+        runFrames();
+        rival.SubHP(1);
+        runFrames(2);
+
+        const Camera& camera = *FollowCamera::Singleton()->liveCamera();
+        const CarPropsHpBar& bar = *rival.object().componentInChildren<CarPropsHpBar>();
+        const auto& frame = *bar.object().component<MeshRenderer>();
+        ASSERT_TRUE(frame.isLive());
+        const Bounds box = frame.worldBounds();
+        const Vector3 drawnAt = level().ConvertToCurvePos(bar.object().position());
+        const Vector3 halfWidth = Axis::right * (box.size().x / 2);
+        EXPECT_GT(camera.worldToScreen(drawnAt - halfWidth).x, camera.pixelRect().x);
+        EXPECT_LT(camera.worldToScreen(drawnAt + halfWidth).x, camera.pixelRect().x + camera.pixelRect().width);
+        if (offset.z > 0) {
+            EXPECT_NEAR(bar.object().position().x, placeOf(rival).x, 1e-3f) << "a bar in view stays over its car";
+        }
+    }
+}
+
+TEST_F(Rivals, ANumberFlyingPastTheCameraStaysALabelOffTheRoadFadesAndGoesWithTheWreck) {
+    cruise();
+    FollowCamera::Singleton()->StartRun();
+    runSeconds(1.5f);
+    CarAI& rival = addRival({1.5f, 0, 10});
+    const Ref<CarRankBar> bar = rival.object().componentInChildren<CarRankBar>();
+    runFrames(2);
+    const Camera& camera = *FollowCamera::Singleton()->liveCamera();
+    ASSERT_EQ(shownNumbers(camera).size(), 1) << "a rival just ahead shows its place";
+
+    // Thrown back over the player, it passes the camera at about its height.
+    rival.Stop(false);
+    const Vector3 from = placeOf(rival);
+    const float flight = 1.2f;
+    const float unit = ui::screen().pixelScale();
+    for (float time = 0; time < flight; time += 1.0f / framesPerSecond) {
+        rival.object().setPosition(from + Vector3(-1, 7, -26) * (time / flight) +
+                                   Axis::forward * (placeOf(player()).z - from.z + 10));
+        runFrames();
+        SCOPED_TRACE(time);
+        const float nearest = std::min(distance(camera.object().position(), bar->object().position()),
+                                       distance(camera.object().position(), placeOf(rival)));
+        const auto shown = shownNumbers(camera);
+        if (nearest < DebrisFade::hiddenDistance) {
+            EXPECT_TRUE(shown.empty()) << nearest;
+        }
+        for (const ShownNumber& number : shown) {
+            EXPECT_LE(number.box.max.y - number.box.min.y, 80 * unit);
+            EXPECT_FALSE(number.box.crowds(*playerAndRoadAhead(camera), 0));
+        }
+    }
+    rival.Death(DeathReason::Hazard);
+    runFrames();
+    EXPECT_FALSE(bar);
 }
 
 }  // namespace

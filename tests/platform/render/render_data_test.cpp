@@ -1,3 +1,7 @@
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_data.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/texture.h"
@@ -40,6 +44,29 @@ TEST(Texture, SamplesBilinearlyAndWrapsOrClamps) {
         EXPECT_FLOAT_EQ(repeating.sample(0.5f, v).r, repeated) << v;
         EXPECT_FLOAT_EQ(clamped.sample(0.5f, v).r, stretched) << v;
     }
+}
+
+TEST(DrawList, SortsSolidsByTexturesInTheOrderTheyWereMadeNotByWhereTheyLie) {
+    // A texture made later may lie at a lower address, as where the heap puts it changes from run to run.
+    auto stand = std::make_shared<Texture>(Image(1, 1));
+    const auto early = std::make_shared<Texture>(Image(1, 1));
+    stand.reset();
+    const auto late = std::make_shared<Texture>(Image(1, 1));
+    if (late.get() > early.get()) GTEST_SKIP() << "this heap gives no texture a lower address than an earlier one";
+
+    Mesh square;
+    MeshData& shape = square.rebuild();
+    shape.addQuad({.position = {-1, -1, 10}}, {.position = {-1, 1, 10}}, {.position = {1, 1, 10}},
+                  {.position = {1, -1, 10}});
+    Material first, second;
+    first.texture = early;
+    second.texture = late;
+    const View view{.worldToClip = glm::perspectiveLH_NO(1.0f, 1.0f, 0.5f, 100.0f)};
+    DrawList list(view);
+    list.add(square, second);
+    list.add(square, first);
+    ASSERT_EQ(list.sorted().size(), 2);
+    EXPECT_EQ(list.sorted()[0].material, &first);
 }
 
 class Particles : public EngineTest {
