@@ -1,9 +1,11 @@
+#include "app/launch.h"
 #include "battle/cars/car_player.h"
 #include "battle/level/level_runtime.h"
 #include "data/archive.h"
 #include "data/config/tuning.h"
 #include "framework/ui/ui_manager.h"
 #include "modes/run/end_window.h"
+#include "platform/scene/game_time.h"
 #include "platform/ui/loader.h"
 #include "play/play_test.h"
 
@@ -256,6 +258,36 @@ TEST_F(MainRoad, ATapOnTheWreckedWindowAsItFoldsAwayStartsNoRace) {
     run("press " + button);
     run("lift");
     EXPECT_EQ(state()["playing"], true) << "once the window has gone, the view starts the run again";
+}
+
+TEST_F(MainRoad, AMinimisedWindowGetsNoFramesAndTheRaceGoesOnWhenItIsShown) {
+    boot();
+    std::vector<bool> pauses;
+    Object& listener = make<Object>();
+    Launch::instance()->RegisterApplicationPauseAct({&listener, [&](bool paused) { pauses.push_back(paused); }});
+    run("press 0.5 0.6");
+    wait(3);
+    run("stats");
+    const Json before = state();
+    const long frames = Time::frameCount();
+
+    run("window hidden");
+    wait(5);
+    EXPECT_EQ(Time::frameCount(), frames);
+    EXPECT_EQ(run("stats")["frames"], 0);
+    EXPECT_EQ(state()["progress"], before["progress"]);
+    EXPECT_EQ(state()["player"], before["player"]);
+    EXPECT_FALSE(Launch::instance()->IsFocus());
+    EXPECT_NE(stored("OfflineMinutes"), nullptr) << "losing focus stores the time, as ever";
+
+    run("window shown");
+    EXPECT_TRUE(Launch::instance()->IsFocus());
+    EXPECT_THAT(pauses, ElementsAre(true, false));
+    wait(0.5);
+    const double travelled = state()["player"]["z"].get<double>() - before["player"]["z"].get<double>();
+    EXPECT_GT(travelled, 5);
+    EXPECT_LT(travelled, 25) << "half a second's way, not five and a half";
+    EXPECT_EQ(state()["playing"], true);
 }
 
 TEST_F(MainRoad, APausedGameStaysStoppedAlsoInSlowMotionAndComesBackToFullSpeed) {
