@@ -79,6 +79,30 @@ TEST_F(GarageTest, ADoubleTapNeverBuysPastTheTop) {
     EXPECT_EQ(page(garage + "gailiangBtn", "state"), "full");
 }
 
+TEST_F(GarageTest, EachQuickTapOnLevelUpIsOneLevelAndNoneStartsTheAdOfTheBigOneThatTakesItsPlace) {
+    boot();
+    setCoins(100'000);
+    turnTo("car");
+    int taps = 0;
+    while (!GetCarAttribute(car(pip), Archive::GetCarLevel(pip) + 1)->bigBaoYang()) {
+        tap(garage + "baoyangBtn");
+        ++taps;
+        EXPECT_EQ(Archive::GetCarLevel(pip), taps);
+        wait(0.7);
+    }
+    ASSERT_GT(taps, 1);
+    EXPECT_TRUE(visible(garage + "bigBaoyangBtn"));
+    EXPECT_FALSE(run("ui " + garage + "bigBaoyangBtn")["enabled"]) << "grey: it is not the coin button any more";
+    run("tap " + garage + "bigBaoyangBtn");
+    wait(1);
+    EXPECT_EQ(state()["adShowing"], false);
+    EXPECT_EQ(Archive::GetCarLevel(pip), taps);
+
+    EXPECT_TRUE(run("ui " + garage + "bigBaoyangBtn")["enabled"]);
+    tapForAd(garage + "bigBaoyangBtn");
+    EXPECT_EQ(Archive::GetCarLevel(pip), taps + 1);
+}
+
 TEST_F(GarageTest, ABigLevelUpIsPaidByAWatchedAd) {
     bootBeforeBigLevel(10);
     EXPECT_FALSE(visible(garage + "baoyangBtn"));

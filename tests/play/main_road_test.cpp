@@ -1,9 +1,11 @@
+#include "app/launch.h"
 #include "battle/cars/car_player.h"
 #include "battle/level/level_runtime.h"
 #include "data/archive.h"
 #include "data/config/tuning.h"
 #include "framework/ui/ui_manager.h"
 #include "modes/run/end_window.h"
+#include "platform/scene/game_time.h"
 #include "platform/ui/loader.h"
 #include "play/play_test.h"
 
@@ -48,6 +50,13 @@ protected:
     }
 
     int killCoins() { return state()["kills"].get<int>() * Tuning::KillCoins(); }
+
+    /// The centre of a widget, as the arguments of `press`.
+    std::string centreOf(const std::string& path) {
+        const Json rect = run("ui " + path)["rect"];
+        return std::to_string(rect[0].get<double>() + rect[2].get<double>() / 2) + ' ' +
+               std::to_string(rect[1].get<double>() + rect[3].get<double>() / 2);
+    }
 };
 
 TEST_F(MainRoad, AFirstRunIsWonAndLeadsToTheNextLevelForGood) {
@@ -240,6 +249,68 @@ TEST_F(MainRoad, TheCountdownRunsOutIntoTheSameLevel) {
     EXPECT_EQ(stored("item_2"), coins);
     EXPECT_EQ(stored("LevelFaileCount1"), 1);
     EXPECT_THAT(events("gt_end_play"), ElementsAre(Contains(Pair("behavior", "autoskip"))));
+}
+
+TEST_F(MainRoad, GettingStrongerAsTheCountdownRunsOutStillLeadsToTheGarage) {
+    bootOnAHardLevel({{"guide_bianqiang", 1}});
+    dieAfterAKill();
+    const std::string button = centreOf("FailWindow/bianqiangBtn");
+    wait(9.9);
+    run("press " + button);
+    wait(0.3);
+    ASSERT_EQ(top(), "FailWindow") << "the countdown waits for the finger on the window";
+    run("lift");
+    wait(1);
+    EXPECT_EQ(state()["scene"], "CarsScene");
+    EXPECT_THAT(state()["windows"], Contains("GuideWindow"));
+    EXPECT_THAT(events("gt_end_play"), ElementsAre(Contains(Pair("behavior", "close"))));
+}
+
+TEST_F(MainRoad, ATapOnTheWreckedWindowAsItFoldsAwayStartsNoRace) {
+    bootOnAHardLevel({{"guide_bianqiang", 1}});
+    dieAfterAKill();
+    const std::string button = centreOf("FailWindow/bianqiangBtn");
+    for (int frame = 0; frame < 700 && top() != "MainWindow"; ++frame) wait(1.0 / 60);
+    ASSERT_EQ(top(), "MainWindow");
+    run("press " + button);
+    run("lift");
+    wait(0.5);
+    EXPECT_EQ(state()["playing"], false);
+    EXPECT_THAT(events("gt_start_play"), testing::SizeIs(1));
+
+    run("press " + button);
+    run("lift");
+    EXPECT_EQ(state()["playing"], true) << "once the window has gone, the view starts the run again";
+}
+
+TEST_F(MainRoad, AMinimisedWindowGetsNoFramesAndTheRaceGoesOnWhenItIsShown) {
+    boot();
+    std::vector<bool> pauses;
+    Object& listener = make<Object>();
+    Launch::instance()->RegisterApplicationPauseAct({&listener, [&](bool paused) { pauses.push_back(paused); }});
+    run("press 0.5 0.6");
+    wait(3);
+    run("stats");
+    const Json before = state();
+    const long frames = Time::frameCount();
+
+    run("window hidden");
+    wait(5);
+    EXPECT_EQ(Time::frameCount(), frames);
+    EXPECT_EQ(run("stats")["frames"], 0);
+    EXPECT_EQ(state()["progress"], before["progress"]);
+    EXPECT_EQ(state()["player"], before["player"]);
+    EXPECT_FALSE(Launch::instance()->IsFocus());
+    EXPECT_NE(stored("OfflineMinutes"), nullptr) << "losing focus stores the time, as ever";
+
+    run("window shown");
+    EXPECT_TRUE(Launch::instance()->IsFocus());
+    EXPECT_THAT(pauses, ElementsAre(true, false));
+    wait(0.5);
+    const double travelled = state()["player"]["z"].get<double>() - before["player"]["z"].get<double>();
+    EXPECT_GT(travelled, 5);
+    EXPECT_LT(travelled, 25) << "half a second's way, not five and a half";
+    EXPECT_EQ(state()["playing"], true);
 }
 
 TEST_F(MainRoad, APausedGameStaysStoppedAlsoInSlowMotionAndComesBackToFullSpeed) {

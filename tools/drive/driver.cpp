@@ -85,6 +85,7 @@ Json Driver::dispatch(Arguments& arguments) {
         {"lift", &Driver::lift},
         {"back", &Driver::back},
         {"focus", &Driver::focus, Needs::Nothing},
+        {"window", &Driver::window, Needs::Nothing},
         {"clock", &Driver::clock, Needs::Nothing},
         {"ads", &Driver::ads, Needs::Nothing},
         {"remote", &Driver::remote, Needs::Nothing},
@@ -186,6 +187,13 @@ Json Driver::focus(Arguments& arguments) {
     const bool focused = arguments.choice({"off", "on"}) == 1;
     arguments.end();
     Engine::setFocus(focused);
+    return {};
+}
+
+Json Driver::window(Arguments& arguments) {
+    const bool hidden = arguments.choice({"shown", "hidden"}) == 1;
+    arguments.end();
+    Engine::setHidden(hidden);
     return {};
 }
 

@@ -33,6 +33,7 @@ private:
     Json lift(Arguments&);
     Json back(Arguments&);
     Json focus(Arguments&);
+    Json window(Arguments&);
     Json clock(Arguments&);
     Json ads(Arguments&);
     Json remote(Arguments&);

@@ -83,6 +83,7 @@ Json describeState() {
                 {"timeScale", Time::scale()},
                 {"musicVolume", music ? music->volume() : 0},
                 {"adShowing", Engine::isSuspended()},
+                {"hidden", Engine::isHidden()},
                 {"banner", adMediation().banner.isVisible()},
                 {"openedUrl", UrlOpener::lastOpened()},
                 {"quitRequested", Engine::isQuitRequested()}};

@@ -65,6 +65,8 @@ void Rig::step() {
         std::this_thread::sleep_until(nextFrameStart);
         nextFrameStart = std::max(nextFrameStart + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
     }
+    // A hidden window's frames don't run, so there is nothing to draw or to count.
+    if (Engine::isHidden()) return Engine::runFrame(1.0f / framesPerSecond);
     const auto start = Clock::now();
     Engine::runFrame(1.0f / framesPerSecond, drawsAll);
     if (drawsAll) {

@@ -87,7 +87,12 @@ void BaseWindow::Show() {
 void BaseWindow::Hide(bool close) {
     isClose = false;
     isHide = true;
-    setTouchable(false);
+    const bool holdsTouches = close && holdsTouchesWhileClosing;
+    setTouchable(holdsTouches);
+    if (holdsTouches) {
+        setOpaque(true);
+        if (_contentPane) _contentPane->setTouchable(false);
+    }
     setVisible(close);
     OnHide();
 }

@@ -25,6 +25,9 @@ public:
     Ref<ui::Graph> bgMask;            ///< The dimming mask, when the layout asks for one.
     bool bringToFontOnClick;          ///< A touch anywhere on it brings it to the front of its layer.
     bool isOpenAnimationCmp = false;  ///< The open animation has finished.
+    /// While it closes, a touch on it reaches neither its buttons nor what lies behind it: a run waiting behind the
+    /// window would otherwise start from a tap that the player aimed at a button that is just going.
+    bool holdsTouchesWhileClosing = false;
 
     bool IsClose() const { return isClose; }
     bool IsHide() const { return isHide; }

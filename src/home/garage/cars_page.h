@@ -53,6 +53,7 @@ private:
     void startBigLevelUpWait();
     bool tickBigLevelUpWait();
     void baoYang();
+    void holdBigLevelUp();
     void bigBaoYangUseAd();
     void bigBaoYangDirect();
     void modify();

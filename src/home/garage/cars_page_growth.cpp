@@ -15,6 +15,9 @@ namespace {
 
 constexpr float levelUpEffectTime = 3;  ///< Seconds.
 constexpr int secondsPerMinute = 60;
+/// Seconds for which the big level-up stays grey when a level bought for coins brings it in the coin button's place,
+/// so that the next tap of a quick series, meant for coins, doesn't start an ad.
+constexpr float bigLevelUpHold = 1;
 
 void reportLevelUp(int carId) {
     GarageEvents::grew(carId, "baoyang", Archive::GetCarLevel(carId) + 1);
@@ -46,6 +49,15 @@ void CarsPage::baoYang() {
     celebrate();
     GameEvents::itemsSpent(ItemId::Coin, cost, "car_upgrade");
     GarageEvents::grew(carId, "baoyang", newLevel);
+    if (uis.baoyangStateCtr->page() == "big") holdBigLevelUp();
+}
+
+void CarsPage::holdBigLevelUp() {
+    // Bound to the coin button: each refresh of the page cancels the timers of the big one.
+    uis.bigBaoyangBtn->setEnabled(false);
+    ObjectTimers::delayedCall(uis.baoyangBtn, bigLevelUpHold, [button = Ref(uis.bigBaoyangBtn)] {
+        if (button) button->setEnabled(true);
+    });
 }
 
 void CarsPage::startBigLevelUpWait() {

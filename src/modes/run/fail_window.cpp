@@ -9,6 +9,8 @@
 #include "framework/logic_scene_manager.h"
 #include "framework/object_timers.h"
 #include "modes/run/run_report.h"
+#include "platform/input/input.h"
+#include "platform/ui/screen.h"
 #include "screens/guide_manger.h"
 #include "screens/window_messages.h"
 #include "services/ads/ad_scene_id.h"
@@ -24,6 +26,7 @@ constexpr float countdownTime = 10;
 
 void FailWindow::OnInit() {
     BoundWindow::OnInit();
+    holdsTouchesWhileClosing = true;
     uis.adBtn->onClick.set({this, &FailWindow::OnAd});
     uis.bianqiangBtn->onClick.set({this, &FailWindow::OnBeStronger});
 }
@@ -50,7 +53,13 @@ void FailWindow::startCooldown() {
     if (!IsShow()) return;
     const auto showTimeLeft = [this](float share) { uis.countdownImage->setFillAmount(share); };
     ObjectTimers::value(contentPane(), 1, 0, countdownTime, showTimeLeft)
-        ->onComplete({this, &FailWindow::BackToLevelStart});
+        ->onComplete({this, &FailWindow::onCountdownOver});
+}
+
+void FailWindow::onCountdownOver() {
+    // A finger that came down on one of the buttons before the end still makes its choice when it lifts.
+    if (!Input::isHeld(0) || !ui::screen().isTouchOverUi()) return BackToLevelStart();
+    ObjectTimers::waitForNextFrameCall(contentPane(), {this, &FailWindow::onCountdownOver});
 }
 
 void FailWindow::cancelCooldown() {

@@ -18,6 +18,7 @@ private:
     const char* adPlacement() const;
     void startCooldown();
     void cancelCooldown();
+    void onCountdownOver();
     void OnAd();
     void revive();
     void OnBeStronger();

@@ -58,10 +58,38 @@ void onKey(const SDL_KeyboardEvent& event) {
 }
 
 void onWindow(const SDL_WindowEvent& event) {
-    if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::setFocus(true);
-    if (event.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-    Input::lift();
-    Engine::setFocus(false);
+    switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: Input::lift(); return Engine::setHidden(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED: return Engine::setHidden(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // A window with focus is on screen, whatever the window manager said before.
+        Engine::setHidden(false);
+        return Engine::setFocus(true);
+    case SDL_WINDOWEVENT_FOCUS_LOST: Input::lift(); return Engine::setFocus(false);
+    }
+}
+
+void dispatch(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: Engine::requestQuit(); break;
+    case SDL_WINDOWEVENT: onWindow(event.window); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: onKey(event.key); break;
+    case SDL_TEXTINPUT: Input::type(event.text.text); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            moveInWindow(mousePixel(event.motion.windowID, event.motion.x, event.motion.y));
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: onFinger(event.tfinger); break;
+    }
 }
 
 }  // namespace
@@ -75,24 +103,12 @@ void moveInWindow(Vector2 pixel, int finger) {
 }
 
 void pumpWindowEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        switch (event.type) {
-        case SDL_QUIT: Engine::requestQuit(); break;
-        case SDL_WINDOWEVENT: onWindow(event.window); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: onKey(event.key); break;
-        case SDL_TEXTINPUT: Input::type(event.text.text); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: onMouseButton(event.button); break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID)
-                moveInWindow(mousePixel(event.motion.windowID, event.motion.x, event.motion.y));
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: onFinger(event.tfinger); break;
-        }
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);) dispatch(event);
+    if (!Engine::isHidden()) return;
+    // A hidden window gets no frames, as an application in a phone's background: sleep until something happens.
+    const Uint64 from = SDL_GetTicks64();
+    for (SDL_Event event; Engine::isHidden() && !Engine::isQuitRequested() && SDL_WaitEvent(&event);) dispatch(event);
+    Engine::leaveOut(static_cast<float>(SDL_GetTicks64() - from) / 1000);
 }
 
 }  // namespace ironlane

@@ -22,6 +22,7 @@ struct Clock {
     double unscaledNow = 0;
     double sceneLoadedAt = 0;
     double unstepped = 0;  ///< Scaled seconds that physics has yet to cover.
+    float leftOut = 0;     ///< Real seconds of waiting that a coming frame's length holds and the game must not see.
     long frameCount = 0;
 };
 
@@ -32,6 +33,7 @@ struct Loop {
     std::optional<std::string> nextScene;
     bool windowFocused = true;
     bool suspended = false;
+    bool hidden = false;
     bool quitRequested = false;
     bool quitting = false;
 };
@@ -47,10 +49,11 @@ void notifyAll(Callback callback, Args... args) {
     }
 }
 
-void setPresence(bool windowFocused, bool suspended) {
+void setPresence(bool windowFocused, bool suspended, bool hidden) {
     const bool hadFocus = Engine::hasFocus();
     global<Loop>().windowFocused = windowFocused;
     global<Loop>().suspended = suspended;
+    global<Loop>().hidden = hidden;
     if (Engine::hasFocus() == hadFocus) return;
     notifyAll(&Component::onApplicationFocus, !hadFocus);
     notifyAll(&Component::onApplicationPause, hadFocus);
@@ -70,6 +73,7 @@ void changeScene() {
 void advanceClock(float seconds) {
     auto& clock = global<Clock>();
     WallClock::advance(seconds);
+    if (clock.leftOut > 0 && seconds >= clock.leftOut) seconds -= std::exchange(clock.leftOut, 0.0f);
     ++clock.frameCount;
     clock.unscaledDelta = clamp(seconds, 0, Time::maxFrameTime);
     clock.delta = Engine::isSuspended() ? 0 : clock.unscaledDelta * clock.scale;
@@ -140,6 +144,7 @@ void Engine::addToStage(Stage stage, Action action) {
 }
 
 void Engine::runFrame(float seconds, bool drawn) {
+    if (isHidden()) return WallClock::advance(seconds);
     const bool running = !isSuspended();
     advanceClock(seconds);
     if (running) {
@@ -173,19 +178,31 @@ void Engine::loadScene(std::string name) {
 }
 
 void Engine::setFocus(bool focused) {
-    setPresence(focused, isSuspended());
+    setPresence(focused, isSuspended(), isHidden());
 }
 
 bool Engine::hasFocus() {
-    return global<Loop>().windowFocused && !isSuspended();
+    return global<Loop>().windowFocused && !isSuspended() && !isHidden();
 }
 
 void Engine::setSuspended(bool suspended) {
-    setPresence(global<Loop>().windowFocused, suspended);
+    setPresence(global<Loop>().windowFocused, suspended, isHidden());
 }
 
 bool Engine::isSuspended() {
     return global<Loop>().suspended;
+}
+
+void Engine::setHidden(bool hidden) {
+    setPresence(global<Loop>().windowFocused, isSuspended(), hidden);
+}
+
+bool Engine::isHidden() {
+    return global<Loop>().hidden;
+}
+
+void Engine::leaveOut(float seconds) {
+    global<Clock>().leftOut += std::max(seconds, 0.0f);
 }
 
 void Engine::requestQuit() {

@@ -47,6 +47,14 @@ bool hasFocus();
 void setSuspended(bool suspended);
 bool isSuspended();
 
+/// A hidden game, as an application in a phone's background or a minimised window, loses focus and gets no frames:
+/// `runFrame` then only moves the wall clock, and nothing runs, moves or is drawn until it is shown again.
+void setHidden(bool hidden);
+bool isHidden();
+/// Real seconds in which the owner of the loop waited for a hidden window to be shown. The first frame at least that
+/// long is shortened by them, so that the game goes on from where it stood instead of jumping ahead.
+void leaveOut(float seconds);
+
 /// Asks the owner of the loop to end the game.
 void requestQuit();
 bool isQuitRequested();

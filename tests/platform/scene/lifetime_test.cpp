@@ -1,3 +1,4 @@
+#include "platform/device/wall_clock.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/scene_graph.h"
 #include "platform/scene/task.h"
@@ -117,6 +118,29 @@ TEST_F(Lifetime, LoadingASceneSparesKeptObjectsAndQuittingFollowsLostFocus) {
     Engine::setSuspended(false);
     Engine::quit();
     EXPECT_THAT(*calls, ElementsAre("blur", "pause", "focus", "resume", "blur", "pause", "quit"));
+}
+
+TEST_F(Lifetime, AHiddenGameGetsNoFramesAndGoesOnFromWhereItStood) {
+    auto& probe = SceneObject::create("probe").addComponent<Probe>();
+    runFrames();
+    probe.calls->clear();
+    const long frames = Time::frameCount();
+    const double clock = WallClock::now();
+    Engine::setHidden(true);
+    for (int frame = 0; frame < 60; ++frame) Engine::runFrame(1.0f / 60);
+    EXPECT_EQ(Time::frameCount(), frames);
+    EXPECT_NEAR(WallClock::now() - clock, 1, 1e-3) << "the calendar goes on";
+    Engine::setHidden(false);
+    EXPECT_THAT(*probe.calls, ElementsAre("blur", "pause", "focus", "resume"));
+
+    // The owner of the loop measured the wait into the frame after next.
+    Engine::leaveOut(5);
+    Engine::runFrame(1.0f / 60);
+    EXPECT_FLOAT_EQ(Time::unscaledDelta(), 1.0f / 60);
+    Engine::runFrame(5 + 1.0f / 50);
+    EXPECT_NEAR(Time::unscaledDelta(), 1.0f / 50, 1e-4);
+    Engine::runFrame(0.05f);
+    EXPECT_FLOAT_EQ(Time::unscaledDelta(), 0.05f);
 }
 
 TEST_F(Lifetime, ReparentingKeepsTheWorldPose) {
