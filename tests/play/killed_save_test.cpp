@@ -151,6 +151,9 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
     const Script toGarage = then(toHome, {"tap MainWindow/carBtn", "wait 0.5"});
     const Script toShop = then(toHome, {"tap MainWindow/shopBtn", "wait 0.5"});
     const Script race = {"autoplay 120", "until EndWindow 10"};
+    const Script chosenDie =
+        then(fromHome("dafuwenBtn", "DaFuWengMainWindow"),
+             {"wait 4", "tap DaFuWengMainWindow/zhidingsaiziBtn", "until DaFuWengZhiDingShaiZiWindow 5"});
     const Action actions[] = {
         {"sign-in", {}, {"until SignWindow 3"}, {"tap SignWindow/getBtn"}, {}},
         {"doubled sign-in", {}, {"until SignWindow 3"}, {"tap SignWindow/doubleBtn", "wait 4"}, {}},
@@ -235,6 +238,16 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
          then(toHome, {"open LanTuShopWindow", "until LanTuShopWindow 5"}),
          {"tap LanTuShopWindow/diamondBuyBtn", "wait 2"},
          {}},
+        {"board's big box",
+         {{"dfwhlgi", 9}, {"guide_dafuwengshaizi", 1}},
+         chosenDie,
+         {"tap DaFuWengZhiDingShaiZiWindow/itemList/@5", "wait 12"},
+         {"dfwbbxm", "DaFuWengLevelId"}},
+        {"board's fight",
+         {{"dfwhlgi", 9}, {"dfwg10", 7}, {"guide_dafuwengshaizi", 1}},
+         chosenDie,
+         {"tap DaFuWengZhiDingShaiZiWindow/itemList/@0", "wait 12"},
+         {"dfwg10", "dfwgaizhanli10", "DaFuWengLevelId"}},
         {"won level's multiplied reward", {}, then(toHome, race), {"tap EndWindow/endBtn", "wait 6"}, {}},
     };
     for (const Action& action : actions) expectWholeOrNothing(action);

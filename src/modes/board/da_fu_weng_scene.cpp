@@ -197,7 +197,9 @@ void DaFuWengScene::HostMoveGrid(int count) {
     if (count <= 0) {
         AdjustHostPos();
         TriggerEvent(hostGridRow());
-        return StoredSettings::holdSaves(false);
+        // A fight is part of the roll that led to it, and lets go once it is settled.
+        if (hostGridRow().type() != DaFuWengGridType::Enemy) StoredSettings::holdSaves(false);
+        return;
     }
     setHostGrid((hostCurGridIndex + 1) % boardGridCount);
     const Vector3 goal = standingPoint(hostCurGridIndex);

@@ -10,6 +10,7 @@
 #include "platform/math/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/tween.h"
+#include "platform/storage/stored_settings.h"
 #include "screens/ui_manager_extension.h"
 
 namespace ironlane {
@@ -80,11 +81,17 @@ void DaFuWengScene::startFight() {
     const SceneObject* grid = gridDatasRoot->find(std::to_string(hostCurGridIndex + 1));
     const Ref<CarDaFuWeng> enemy = grid ? grid->component<CarDaFuWeng>() : nullptr;
     // No figure stands there (its template is missing): there is nobody to fight, and the turn ends.
-    if (!enemy) return TriggerEventEnd();
+    if (!enemy) {
+        TriggerEventEnd();
+        return StoredSettings::holdSaves(false);
+    }
     for (const CarDaFuWeng* fighter : {host.get(), enemy.get()}) {
         if (fighter->robotAnimator) fighter->robotAnimator->play(attackClip);
     }
-    Tweens::delayedCall(hostGrid(), fightTime, [this, enemy] { enemy ? settleFight(*enemy) : TriggerEventEnd(); });
+    Tweens::delayedCall(hostGrid(), fightTime, [this, enemy] {
+        enemy ? settleFight(*enemy) : TriggerEventEnd();
+        StoredSettings::holdSaves(false);
+    });
 }
 
 void DaFuWengScene::settleFight(CarDaFuWeng& enemy) {
