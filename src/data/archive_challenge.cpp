@@ -81,7 +81,7 @@ void AddOneLifePassCmpLevelCount() {
 }
 
 int GetOneLifePassTiaoZhanCount() {
-    // A negative count would let no ticket come back and keep the challenge shut.
+    // A negative count would keep the challenge shut until tickets had come back past zero.
     return std::max(Get(periodKey("onelifepasslifecount_"), Tuning::ChallengeTickets()), 0);
 }
 

@@ -255,6 +255,17 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
          chosenDie,
          {"tap DaFuWengZhiDingShaiZiWindow/itemList/@0", "wait 12"},
          {"dfwg10", "dfwgaizhanli10", "DaFuWengLevelId"}},
+        {"blueprint after a try-out",
+         {{"TotalPassLevelCount", 1},
+          {"themeIndex", 0},
+          {"levelIndexInTheme", 1},
+          {"havacar_104", 0},
+          {"item_1104", 0}},
+         then(then(toHome, then(race, {"tap EndWindow/closeBtn", "until TryOutWindow 8", "tap TryOutWindow/adBtn",
+                                       "until MainWindow 5"})),
+              then(race, {"until LanTuShopWindow 5"})),
+         {"tap LanTuShopWindow/directGetBtn", "wait 2"},
+         {"try_out_car104"}},
         {"won level's multiplied reward", {}, then(toHome, race), {"tap EndWindow/endBtn", "wait 6"}, {}},
     };
     for (const Action& action : actions) expectWholeOrNothing(action);

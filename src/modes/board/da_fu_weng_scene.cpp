@@ -78,6 +78,7 @@ void DaFuWengScene::Show() {
 }
 
 void DaFuWengScene::Hide() {
+    // The board's windows reach the scene through it; left set, they would reach a board that is gone.
     if (_instance == this) _instance = nullptr;
     // A roll left on its way is saved as far as it went, as the board is.
     StoredSettings::holdSaves(false);

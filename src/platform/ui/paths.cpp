@@ -35,7 +35,7 @@ Widget* stepInto(Widget& from, std::string_view segment) {
     if (!panel) return nullptr;
     if (segment.starts_with('@')) {
         const auto index = parseNumber<int>(segment.substr(1));
-        // Not only in a list: a panel that code fills with unnamed children (a box's prizes) has no other way in.
+        // Not only in a list: the unnamed children that code puts in a panel (a box's prizes) could not be found.
         return index ? panel->childAt(*index) : nullptr;
     }
     const Loader* loader = from.as<Loader>();
