@@ -151,6 +151,9 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
     const Script toGarage = then(toHome, {"tap MainWindow/carBtn", "wait 0.5"});
     const Script toShop = then(toHome, {"tap MainWindow/shopBtn", "wait 0.5"});
     const Script race = {"autoplay 120", "until EndWindow 10"};
+    // A car that is wrecked on this level, after a few kills.
+    const std::map<std::string, Json> wrecker{{"selectCar", 105}, {"levelIndexInTheme", 2}};
+    const Script wrecked = then(toHome, {"autoplay 120", "until FailWindow 5"});
     const Script chosenDie =
         then(fromHome("dafuwenBtn", "DaFuWengMainWindow"),
              {"wait 4", "tap DaFuWengMainWindow/zhidingsaiziBtn", "until DaFuWengZhiDingShaiZiWindow 5"});
@@ -266,6 +269,8 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
               then(race, {"until LanTuShopWindow 5"})),
          {"tap LanTuShopWindow/directGetBtn", "wait 2"},
          {"try_out_car104"}},
+        {"wrecked, the countdown run out", wrecker, wrecked, {"wait 11"}, {}},
+        {"wrecked, getting stronger", wrecker, wrecked, {"tap FailWindow/bianqiangBtn", "wait 3"}, {}},
         {"won level's multiplied reward", {}, then(toHome, race), {"tap EndWindow/endBtn", "wait 6"}, {}},
     };
     for (const Action& action : actions) expectWholeOrNothing(action);
