@@ -285,9 +285,10 @@ TEST_F(MainRoad, ATapOnTheWreckedWindowAsItFoldsAwayStartsNoRace) {
 
 TEST_F(MainRoad, AMinimisedWindowGetsNoFramesAndTheRaceGoesOnWhenItIsShown) {
     boot();
-    std::vector<bool> pauses;
+    // Shared: the game's quit, after the test, pauses it once more.
+    const auto pauses = std::make_shared<std::vector<bool>>();
     Object& listener = make<Object>();
-    Launch::instance()->RegisterApplicationPauseAct({&listener, [&](bool paused) { pauses.push_back(paused); }});
+    Launch::instance()->RegisterApplicationPauseAct({&listener, [pauses](bool paused) { pauses->push_back(paused); }});
     run("press 0.5 0.6");
     wait(3);
     run("stats");
@@ -305,7 +306,7 @@ TEST_F(MainRoad, AMinimisedWindowGetsNoFramesAndTheRaceGoesOnWhenItIsShown) {
 
     run("window shown");
     EXPECT_TRUE(Launch::instance()->IsFocus());
-    EXPECT_THAT(pauses, ElementsAre(true, false));
+    EXPECT_THAT(*pauses, ElementsAre(true, false));
     wait(0.5);
     const double travelled = state()["player"]["z"].get<double>() - before["player"]["z"].get<double>();
     EXPECT_GT(travelled, 5);

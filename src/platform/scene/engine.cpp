@@ -144,7 +144,11 @@ void Engine::addToStage(Stage stage, Action action) {
 }
 
 void Engine::runFrame(float seconds, bool drawn) {
-    if (isHidden()) return WallClock::advance(seconds);
+    if (isHidden()) {
+        WallClock::advance(seconds);
+        // What the hiding itself changed (the time that focus was lost) must not wait for the window to come back.
+        return StoredSettings::saveChanges();
+    }
     const bool running = !isSuspended();
     advanceClock(seconds);
     if (running) {
