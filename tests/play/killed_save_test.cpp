@@ -154,6 +154,10 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
     // A car that is wrecked on this level, after a few kills.
     const std::map<std::string, Json> wrecker{{"selectCar", 105}, {"levelIndexInTheme", 2}};
     const Script wrecked = then(toHome, {"autoplay 120", "until FailWindow 5"});
+    // A car that fails the challenge's last stage.
+    const std::map<std::string, Json> challenger{{"selectCar", 101}, {"car_level_101", 0}, {"onelifepasscmp_0", 8}};
+    const Script challenge = then(fromHome("oneLifePassBtn", "OneLifePassInfoWindow"),
+                                  {"tap OneLifePassInfoWindow/playBtn", "until OneLifePassWindow 5"});
     const Script chosenDie =
         then(fromHome("dafuwenBtn", "DaFuWengMainWindow"),
              {"wait 4", "tap DaFuWengMainWindow/zhidingsaiziBtn", "until DaFuWengZhiDingShaiZiWindow 5"});
@@ -271,6 +275,16 @@ TEST_F(KilledSave, EveryActionThatPaysOrGivesLandsWholeOrNotAtAll) {
          {"try_out_car104"}},
         {"wrecked, the countdown run out", wrecker, wrecked, {"wait 11"}, {}},
         {"wrecked, getting stronger", wrecker, wrecked, {"tap FailWindow/bianqiangBtn", "wait 3"}, {}},
+        {"failed challenge stage, revived",
+         challenger,
+         then(challenge, {"autoplay 120", "until OneLifePassFailWindow 5"}),
+         {"tap OneLifePassFailWindow/adBtn", "wait 5"},
+         {"OneLifePassRebirthAdcount"}},
+        {"failed challenge stage, left",
+         challenger,
+         challenge,
+         {"autoplay 120", "until OneLifePassFailWindow 5", "tap OneLifePassFailWindow/exitBtn", "wait 3"},
+         {"onelifepasscmp_0", "onelifepasslifecount_0", "OneLifePassRebirthAdcount"}},
         {"won level's multiplied reward", {}, then(toHome, race), {"tap EndWindow/endBtn", "wait 6"}, {}},
     };
     for (const Action& action : actions) expectWholeOrNothing(action);
