@@ -283,6 +283,20 @@ TEST_F(MainRoad, ATapOnTheWreckedWindowAsItFoldsAwayStartsNoRace) {
     EXPECT_EQ(state()["playing"], true) << "once the window has gone, the view starts the run again";
 }
 
+TEST_F(MainRoad, ASecondTapOnTheEndWindowAsItFoldsAwayStartsNoRace) {
+    boot();
+    ASSERT_EQ(run("autoplay 120")["top"], "EndWindow");
+    until("EndWindow");
+    const std::string button = centreOf("EndWindow/closeBtn");
+    run("press " + button);
+    run("lift");
+    ASSERT_NE(top(), "EndWindow");
+    run("press " + button);
+    run("lift");
+    wait(0.5);
+    EXPECT_EQ(state()["playing"], false) << "the double tap started the next race";
+}
+
 TEST_F(MainRoad, AMinimisedWindowGetsNoFramesAndTheRaceGoesOnWhenItIsShown) {
     boot();
     // Shared: the game's quit, after the test, pauses it once more.

@@ -39,6 +39,8 @@ std::string times(float multiplier) {
 
 void EndWindow::OnInit() {
     BoundWindow::OnInit();
+    // The next level waits behind it as it folds away: a double tap would start its race.
+    holdsTouchesWhileClosing = true;
     uis.endBtn->onTouchBegin.set({this, &EndWindow::ad});
     uis.closeBtn->onClick.set({this, [this] { onNoThank(true); }});
     isFirst = !StoredSettings::has("FirstEnd");
